@@ -1,0 +1,63 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+// Reads a whole string as a number; trailing text makes it invalid.
+template <typename T>
+bool parseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+std::string parseValue(const std::string& flag, const std::string& value, Options& options) {
+  if (flag == "--seconds") {
+    double seconds = 0;
+    if (!parseNumber(value, seconds) || !std::isfinite(seconds) || seconds <= 0) {
+      return "--seconds needs a positive number of seconds, got \"" + value + "\"";
+    }
+    options.seconds = seconds;
+  } else {
+    std::uint64_t seed = 0;
+    if (!parseNumber(value, seed)) {
+      return "--seed needs a whole number from 0 to 18446744073709551615, got \"" + value + "\"";
+    }
+    options.seed = seed;
+  }
+  return {};
+}
+
+}  // namespace
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--seconds" || arg == "--seed") {
+      if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
+      std::string error = parseValue(arg, args[++i], options);
+      if (!error.empty()) return {std::nullopt, error};
+    } else {
+      return {std::nullopt, "unknown option \"" + arg + "\""};
+    }
+  }
+  return {options, {}};
+}
+
+std::string usage() {
+  return "usage: brekka [--headless] [--seconds N] [--seed N] [--help]\n"
+         "  --headless   run the game without a window or sound device\n"
+         "  --seconds N  with --headless: run N seconds of game time, then exit (default 60)\n"
+         "  --seed N     seed the random source, for repeatable runs\n"
+         "  --help       print this text\n";
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <string>
+
+namespace engine {
+namespace {
+LogSink currentSink = nullptr;
+}
+
+void logLine(std::string_view module, std::string_view message) {
+  std::string line = "brekka: ";
+  line.append(module).append(": ").append(message);
+  if (currentSink) {
+    currentSink(line);
+    return;
+  }
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void setLogSink(LogSink sink) { currentSink = sink; }
+
+}  // namespace engine

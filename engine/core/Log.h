@@ -1,0 +1,15 @@
+#pragma once
+// Engine log lines: one line each on standard error, prefixed with the module.
+
+#include <string_view>
+
+namespace engine {
+
+/// Writes "brekka: <module>: <message>" to standard error. Tests can capture it.
+void logLine(std::string_view module, std::string_view message);
+
+/// Replaces where log lines go (nullptr restores standard error). Used by tests.
+using LogSink = void (*)(std::string_view line);
+void setLogSink(LogSink sink);
+
+}  // namespace engine

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/System.h"
@@ -68,6 +69,9 @@ class Engine {
     return nullptr;
   }
 
+  /// Every loaded clip, sound, picture and texture.
+  AssetLibrary& assets() { return assets_; }
+
   /// The preferences store (in memory until the app sets the file store).
   Preferences& preferences() { return *preferences_; }
   void setPreferences(std::unique_ptr<Preferences> preferences);
@@ -85,6 +89,7 @@ class Engine {
 
   Time time_;
   Random random_;
+  AssetLibrary assets_;
   std::unique_ptr<Preferences> preferences_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unique_ptr<Scene> scene_;

@@ -1,0 +1,40 @@
+#pragma once
+// Assets: clips, sounds, pictures and textures that scene files name by file or name.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+
+/// A named piece of content shared by the objects that use it.
+class Asset {
+ public:
+  explicit Asset(std::string name) : name_(std::move(name)) {}
+  virtual ~Asset() = default;
+  const std::string& name() const { return name_; }
+  /// The kind of asset, as fields declare it: "clip", "sound", "picture", "texture".
+  virtual std::string_view kind() const = 0;
+
+ private:
+  std::string name_;
+};
+
+/// Every loaded asset by kind and name. Modules add theirs; scene files refer to them by name.
+class AssetLibrary {
+ public:
+  /// Adds an asset, replacing one of the same kind and name. Returns it.
+  const Asset& add(std::unique_ptr<Asset> asset);
+  /// The asset of this kind and name, or nullptr.
+  const Asset* find(std::string_view kind, std::string_view name) const;
+  template <typename A>
+  const A* find(std::string_view name) const {
+    return dynamic_cast<const A*>(find(A::kKind, name));
+  }
+
+ private:
+  std::unordered_map<std::string, std::unique_ptr<Asset>> assets_;  // "kind:name"
+};
+
+}  // namespace engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "engine/prefs/MemoryPreferences.h"
 
 namespace engine {
@@ -27,11 +26,6 @@ void Engine::setTimeScale(float scale) { time_.timeScale = std::max(scale, 0.0f)
 
 void Engine::setPreferences(std::unique_ptr<Preferences> preferences) {
   preferences_ = std::move(preferences);
-}
-
-void Engine::requestSceneLoad(std::string name) {
-  pendingLoad_ = std::move(name);
-  loadRequested_ = true;
 }
 
 void Engine::frame(float dt) {
@@ -69,17 +63,6 @@ void Engine::runFixedSteps() {
 
 void Engine::finishFrame() {
   scene_->freeDestroyed();
-  if (loadRequested_) {
-    loadRequested_ = false;
-    std::string name = std::move(pendingLoad_);
-    if (loader_) {
-      scene_->clearForLoad();
-      loader_->load(*this, name);
-      sceneName_ = name;
-    } else {
-      logLine("scene", "no scene loader is set; cannot load \"" + name + "\"");
-    }
-  }
   preferences_->flush();
   for (auto& s : systems_) s->endFrame(*this);
 }

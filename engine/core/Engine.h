@@ -4,7 +4,8 @@
 // One frame(dt): (1) modules sample input; (2) fixed physics steps of 0.02 s while the scaled
 // accumulator holds one: components' physics steps, then the modules' (world step, triggers);
 // (3) components' updates; (4) sequences resume; (5) late updates, then the modules' late pass;
-// (6) destroyed objects are freed, a requested scene load happens, preferences are written.
+// (6) destroyed objects are freed, preferences are written, then the modules' end of frame
+// (where a requested scene load happens).
 
 #include <cstdint>
 #include <memory>
@@ -19,16 +20,6 @@
 #include "engine/prefs/Preferences.h"
 
 namespace engine {
-
-class Engine;
-
-/// Builds a named scene into the engine's scene. The scene module provides the real one.
-class SceneLoader {
- public:
-  virtual ~SceneLoader() = default;
-  /// Called at the end of a frame, after every object not kept across loads has been freed.
-  virtual void load(Engine& engine, const std::string& name) = 0;
-};
 
 /// Owns everything that runs; the app and the tests drive it with frame(dt).
 class Engine {
@@ -76,13 +67,6 @@ class Engine {
   Preferences& preferences() { return *preferences_; }
   void setPreferences(std::unique_ptr<Preferences> preferences);
 
-  /// Sets who builds scenes by name.
-  void setSceneLoader(SceneLoader* loader) { loader_ = loader; }
-  /// Replaces the scene at the end of this frame; objects kept across loads survive.
-  void requestSceneLoad(std::string name);
-  /// Name of the scene most recently loaded, or empty.
-  const std::string& sceneName() const { return sceneName_; }
-
  private:
   void runFixedSteps();
   void finishFrame();
@@ -93,10 +77,6 @@ class Engine {
   std::unique_ptr<Preferences> preferences_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unique_ptr<Scene> scene_;
-  SceneLoader* loader_ = nullptr;
-  std::string pendingLoad_;
-  bool loadRequested_ = false;
-  std::string sceneName_;
   double accumulator_ = 0.0;
 };
 

@@ -15,7 +15,7 @@ class System {
   virtual void fixedStep(Engine& engine) { (void)engine; }
   /// Step 5, after every component's late update: fades and animation advance.
   virtual void lateUpdate(Engine& engine) { (void)engine; }
-  /// Step 6, after destroyed objects are freed and any scene load is done.
+  /// Step 6, after destroyed objects are freed: scene loads happen here.
   virtual void endFrame(Engine& engine) { (void)engine; }
 };
 

@@ -157,12 +157,7 @@ TEST(SceneTemplates, AwakeOfACopyCanCopyAgain) {
   EXPECT_NE(driver.scene().find("Ragdoll(Clone)"), nullptr);
 }
 
-TEST(SceneLoading, KeptObjectsAndTheirSequencesSurviveALoad) {
-  struct Builder : engine::SceneLoader {
-    void load(engine::Engine& engine, const std::string& name) override {
-      engine.scene().create(name + " root");
-    }
-  };
+TEST(SceneLoading, KeptObjectsAndTheirSequencesSurviveAClear) {
   struct Ticker : engine::Component {
     std::string_view typeName() const override { return "Ticker"; }
     void start() override { startSequence(tick(&ticks)); }
@@ -175,8 +170,6 @@ TEST(SceneLoading, KeptObjectsAndTheirSequencesSurviveALoad) {
     int ticks = 0;
   };
   FrameDriver driver;
-  Builder builder;
-  driver.engine().setSceneLoader(&builder);
   SceneObject& keeper = driver.scene().create("BetweenScenesValues");
   SceneObject& child = driver.scene().create("part", &keeper.transform());
   child.keepAcrossLoads();
@@ -184,13 +177,10 @@ TEST(SceneLoading, KeptObjectsAndTheirSequencesSurviveALoad) {
   driver.scene().create("furniture");
   driver.step();
 
-  driver.engine().requestSceneLoad("Scene");
-  EXPECT_NE(driver.scene().find("furniture"), nullptr) << "the load happens at the end of frame";
-  driver.step();
+  driver.scene().clearForLoad();
   EXPECT_EQ(driver.scene().find("furniture"), nullptr);
-  EXPECT_NE(driver.scene().find("Scene root"), nullptr);
-  EXPECT_EQ(driver.scene().find("BetweenScenesValues"), &keeper);
-  EXPECT_EQ(driver.engine().sceneName(), "Scene");
+  EXPECT_EQ(driver.scene().find("BetweenScenesValues"), &keeper) << "kept through its child";
+  EXPECT_EQ(driver.scene().objectCount(), 2u);
   int before = ticker.ticks;
   driver.frames(2);
   EXPECT_EQ(ticker.ticks, before + 2);

@@ -21,4 +21,24 @@ const Asset* AssetLibrary::find(std::string_view kind, std::string_view name) co
   return it == assets_.end() ? nullptr : it->second.get();
 }
 
+void AssetLibrary::setLoader(std::string kind, Loader loader) {
+  loaders_[std::move(kind)] = std::move(loader);
+}
+
+const Asset* AssetLibrary::load(std::string_view kind, std::string_view name, std::string& error) {
+  if (const Asset* found = find(kind, name)) return found;
+  auto loader = loaders_.find(std::string(kind));
+  if (loader == loaders_.end()) {
+    error = "no " + std::string(kind) + " named \"" + std::string(name) + "\" is loaded";
+    return nullptr;
+  }
+  std::unique_ptr<Asset> asset = loader->second(name, error);
+  if (!asset) return nullptr;
+  if (asset->kind() != kind || asset->name() != name) {
+    error = "the " + std::string(kind) + " loader made the wrong asset for \"" + std::string(name) + "\"";
+    return nullptr;
+  }
+  return &add(std::move(asset));
+}
+
 }  // namespace engine

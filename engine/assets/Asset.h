@@ -1,6 +1,7 @@
 #pragma once
 // Assets: clips, sounds, pictures and textures that scene files name by file or name.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,8 +34,16 @@ class AssetLibrary {
     return dynamic_cast<const A*>(find(A::kKind, name));
   }
 
+  /// Makes an asset of one kind from its name (a file under the content folder, say).
+  using Loader = std::function<std::unique_ptr<Asset>(std::string_view name, std::string& error)>;
+  /// Sets how assets of `kind` are loaded when first asked for.
+  void setLoader(std::string kind, Loader loader);
+  /// The asset, loaded on first use; nullptr with `error` set when it cannot be had.
+  const Asset* load(std::string_view kind, std::string_view name, std::string& error);
+
  private:
   std::unordered_map<std::string, std::unique_ptr<Asset>> assets_;  // "kind:name"
+  std::unordered_map<std::string, Loader> loaders_;
 };
 
 }  // namespace engine

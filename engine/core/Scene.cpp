@@ -235,9 +235,23 @@ void Scene::clearForLoad() {
   // An onDestroy may create objects; index so the vector may grow.
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     SceneObject& o = *objects_[i];
-    if (!o.parent() && !o.keptAcrossLoads_) destroy(o);
+    if (!o.parent() && !o.keptAcrossLoads()) destroy(o);
   }
   freeDestroyed();
+}
+
+void Scene::adoptStaged(SceneObject& stagingRoot) {
+  beginBuild();
+  for (auto& o : objects_) {
+    if (o.get() != &stagingRoot && !o->destroyed_ && o->transform_.isChildOf(stagingRoot.transform_)) {
+      o->awaitingBuild_ = true;
+      builtInBatch_.push_back(o.get());
+    }
+  }
+  std::vector<Transform*> tops = stagingRoot.transform_.children();
+  for (Transform* top : tops) top->setParent(nullptr, true);
+  destroy(stagingRoot);
+  endBuild();
 }
 
 }  // namespace engine

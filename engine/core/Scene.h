@@ -79,6 +79,9 @@ class Scene {
   void freeDestroyed();
   /// Engine use: destroys and frees every object not kept across loads.
   void clearForLoad();
+  /// Scene loader use: moves the children of an inactive staging root to the top level and
+  /// awakes them all in creation order, as if built in one batch; the staging root is destroyed.
+  void adoptStaged(SceneObject& stagingRoot);
 
  private:
   friend class Component;

@@ -63,10 +63,18 @@ SceneObject& SceneObject::root() {
   return *o;
 }
 
-void SceneObject::keepAcrossLoads() { root().keptAcrossLoads_ = true; }
+void SceneObject::keepAcrossLoads() { keptAcrossLoads_ = true; }
 
 bool SceneObject::keptAcrossLoads() const {
-  return const_cast<SceneObject*>(this)->root().keptAcrossLoads_;
+  return const_cast<SceneObject*>(this)->root().markedInSubtree();
+}
+
+bool SceneObject::markedInSubtree() const {
+  if (keptAcrossLoads_) return true;
+  for (const Transform* child : transform_.children()) {
+    if (child->object().markedInSubtree()) return true;
+  }
+  return false;
 }
 
 Component* SceneObject::getComponent(std::string_view typeName) const {

@@ -50,15 +50,24 @@ class SceneObject {
   /// A child by name, or by a path of names separated by '/'; inactive children count.
   SceneObject* findChild(std::string_view path) const;
 
-  /// Keeps this object's root alive across scene loads.
+  /// Marks the object to survive scene loads; its whole root survives with it.
   void keepAcrossLoads();
+  /// True when this object's root survives scene loads (it or one of its relatives is marked).
   bool keptAcrossLoads() const;
+  /// True when this very object was marked with keepAcrossLoads.
+  bool keepAcrossLoadsMarked() const { return keptAcrossLoads_; }
 
   /// Creates a component; it awakes at once when the object is active and the scene is not building.
   template <typename T, typename... Args>
   T& addComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    attach(std::move(component));
+    return ref;
+  }
+  /// Attaches a component made elsewhere (the scene loader); same rules as addComponent.
+  Component& addComponent(std::unique_ptr<Component> component) {
+    Component& ref = *component;
     attach(std::move(component));
     return ref;
   }
@@ -107,6 +116,7 @@ class SceneObject {
 
   void attach(std::unique_ptr<Component> component);
   SceneObject& root();
+  bool markedInSubtree() const;
 
   Scene* scene_;
   std::uint64_t id_;

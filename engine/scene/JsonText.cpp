@@ -1,0 +1,73 @@
+#include "engine/scene/JsonText.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+// Turns a byte offset into "line L, column C" for the player-facing message.
+std::string lineAndColumn(const std::string& text, std::size_t offset) {
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The parser's message without its "[json.exception...] parse error at line..." preamble.
+std::string parserReason(const std::string& what) {
+  std::size_t colon = what.find(": ", what.find("parse error"));
+  return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+}  // namespace
+
+std::optional<Json> parseJsonText(const std::string& text, const std::string& file,
+                                  SceneError& error) {
+  try {
+    return Json::parse(text, nullptr, true, true);
+  } catch (const Json::parse_error& e) {
+    std::size_t offset = e.byte > 0 ? e.byte - 1 : 0;
+    error = {file, lineAndColumn(text, offset), "not valid JSON: " + parserReason(e.what())};
+    return std::nullopt;
+  }
+}
+
+std::optional<Json> readJsonFile(const std::filesystem::path& path, SceneError& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = {path.string(), "", "cannot be read (missing or not permitted)"};
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseJsonText(text.str(), path.string(), error);
+}
+
+std::string jsonPath(const std::string& base, const std::string& key) {
+  return base.empty() ? key : base + "." + key;
+}
+
+std::string jsonPath(const std::string& base, const std::string& key, std::size_t index) {
+  return jsonPath(base, key) + "[" + std::to_string(index) + "]";
+}
+
+std::string describeJson(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::string: return "a string";
+    case Json::value_t::array: return "an array";
+    case Json::value_t::object: return "an object";
+    default: return "a number";
+  }
+}
+
+}  // namespace engine

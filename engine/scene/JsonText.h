@@ -1,0 +1,25 @@
+#pragma once
+// Reading JSON files with comments, with errors that give line and column.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/scene/SceneIO.h"
+
+namespace engine {
+
+/// Parses JSON text that may hold // and /* */ comments. On failure, fills `error`.
+std::optional<Json> parseJsonText(const std::string& text, const std::string& file, SceneError& error);
+
+/// Reads and parses a file; a missing or unreadable file is an error too.
+std::optional<Json> readJsonFile(const std::filesystem::path& path, SceneError& error);
+
+/// A JSON path element for messages: `key` or `key[index]` appended to `base`.
+std::string jsonPath(const std::string& base, const std::string& key);
+std::string jsonPath(const std::string& base, const std::string& key, std::size_t index);
+
+/// "a string", "a number", "an array": the kind of a value, for messages.
+std::string describeJson(const Json& value);
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// Loads scenes by name or build index, at the end of a frame or in the background.
+//
+// Every load first builds the new scene under an inactive staging object, invisible to
+// lookups, and resolves and validates it (references, templates it uses). Only a scene
+// without errors replaces the current one: then every object not kept across loads is freed,
+// the staged objects move to the top level and awake together. A broken scene leaves the
+// current one running and its messages in the log.
+
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/scene/TemplateLibrary.h"
+
+namespace engine {
+
+class Engine;
+
+/// The scene module: build list, loads and the templates they use. Added to the engine as a module.
+class SceneManager : public System {
+ public:
+  /// Scenes live in `<contentRoot>/scenes`, templates in `<contentRoot>/templates`.
+  SceneManager(Engine& engine, const ComponentRegistry& registry, std::filesystem::path contentRoot);
+  ~SceneManager() override;
+
+  /// Reads `scenes/build.json`; false with the messages when it is missing or malformed.
+  bool readBuildList(std::vector<SceneError>& errors);
+  const std::vector<std::string>& buildList() const { return buildList_; }
+  /// Index of a scene in the build list, or -1.
+  int buildIndex(std::string_view name) const;
+
+  /// Builds and switches to a scene now (start-up, tools); returns its errors, empty on success.
+  std::vector<SceneError> loadNow(std::string_view name);
+  /// Replaces the scene at the end of this frame.
+  void loadScene(std::string_view name);
+  void loadScene(int buildIndex);
+  /// Builds the scene over the coming frames while the current one runs, then switches.
+  void loadSceneInBackground(std::string_view name);
+  void loadSceneInBackground(int buildIndex);
+  bool loading() const { return load_ != nullptr; }
+  /// Share of a background load's top-level objects built so far, 0 to 1.
+  float progress() const;
+
+  /// Name and build index of the scene now running ("" and -1 before the first load).
+  const std::string& activeScene() const { return activeScene_; }
+  int activeSceneIndex() const { return buildIndex(activeScene_); }
+  /// The messages of the most recent load that failed.
+  const std::vector<SceneError>& lastErrors() const { return lastErrors_; }
+  /// Called after every switch with the new scene's name (navigation baking and the like).
+  void onSceneLoaded(std::function<void(const std::string&)> listener);
+  /// Objects a background load builds per frame.
+  void setObjectsPerFrame(int count) { objectsPerFrame_ = count < 1 ? 1 : count; }
+
+  TemplateLibrary& templates() { return templates_; }
+  /// Path of a scene's file.
+  std::filesystem::path sceneFile(std::string_view name) const;
+
+  void endFrame(Engine& engine) override;
+
+ private:
+  struct Load;
+
+  bool request(std::string_view name, bool background);
+  bool beginBuild(Load& load);
+  void buildSome(Load& load, std::size_t count);
+  void validateTemplates(Load& load);
+  void validateTemplate(Load& load, const JsonTemplate& tmpl);
+  void finish(std::unique_ptr<Load> load);
+  void fail(const std::string& scene, std::vector<SceneError> errors);
+
+  Engine* engine_;
+  const ComponentRegistry* registry_;
+  std::filesystem::path root_;
+  TemplateLibrary templates_;
+  std::vector<std::string> buildList_;
+  std::unique_ptr<Load> load_;
+  std::string activeScene_;
+  std::vector<SceneError> lastErrors_;
+  std::vector<std::function<void(const std::string&)>> listeners_;
+  int objectsPerFrame_ = 64;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/scene/TemplateLibrary.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/scene/JsonText.h"
+#include "engine/scene/SceneBuilder.h"
+
+namespace engine {
+namespace {
+
+// A template name becomes a file name; it must not reach outside the templates folder.
+bool safeFileStem(std::string_view name) {
+  return !name.empty() && name.find('/') == std::string_view::npos &&
+         name.find('\\') == std::string_view::npos && name.find("..") == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
+}  // namespace
+
+JsonTemplate::JsonTemplate(std::string name, Json entry, std::string file, std::string path,
+                           TemplateLibrary& library)
+    : Template(std::move(name)),
+      entry_(std::move(entry)),
+      file_(std::move(file)),
+      path_(std::move(path)),
+      library_(&library) {}
+
+SceneObject& JsonTemplate::build(Scene& scene) const {
+  SceneBuilder builder({scene, library_->registry(), *library_, library_->assets()}, file_);
+  builder.setFallback(SceneBuilder::Fallback::Scene);
+  SceneObject* root = builder.buildTemplateRoot(name(), entry_, file_, path_, nullptr);
+  builder.resolve();
+  for (const SceneError& e : builder.errors()) logLine("scene", e.text());
+  // A template that failed validation never gets here; keep the promise of a root anyway.
+  return root ? *root : scene.create(name());
+}
+
+TemplateLibrary::TemplateLibrary(const ComponentRegistry& registry, AssetLibrary& assets,
+                                 std::filesystem::path folder)
+    : registry_(&registry), assets_(&assets), folder_(std::move(folder)) {}
+
+void TemplateLibrary::setSceneTemplates(const Json& list, const std::string& file,
+                                        std::vector<SceneError>& errors) {
+  sceneTemplates_.clear();
+  if (!list.is_array()) {
+    errors.push_back({file, "templates", "expected an array of template objects"});
+    return;
+  }
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    std::string path = jsonPath("", "templates", i);
+    const Json& entry = list[i];
+    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
+      errors.push_back({file, path, "expected a template object with a \"name\""});
+      continue;
+    }
+    std::string name = entry["name"].get<std::string>();
+    if (sceneTemplates_.count(name)) {
+      errors.push_back({file, jsonPath(path, "name"), "a template named \"" + name + "\" is already listed"});
+      continue;
+    }
+    owned_.push_back(std::make_unique<JsonTemplate>(name, entry, file, path, *this));
+    sceneTemplates_[name] = touch(owned_.back().get());
+  }
+}
+
+const JsonTemplate* TemplateLibrary::find(std::string_view name, std::string& error) {
+  if (auto it = sceneTemplates_.find(name); it != sceneTemplates_.end()) return touch(it->second);
+  if (auto it = fileTemplates_.find(name); it != fileTemplates_.end()) {
+    if (!it->second) error = "template \"" + std::string(name) + "\" could not be loaded";
+    return touch(it->second);
+  }
+  return touch(loadFile(name, error));
+}
+
+const JsonTemplate* TemplateLibrary::loadFile(std::string_view name, std::string& error) {
+  if (!safeFileStem(name)) {
+    error = "\"" + std::string(name) + "\" is not a template name (no '/', '\\\\' or '..')";
+    return nullptr;
+  }
+  std::filesystem::path file = folder_ / (std::string(name) + ".json");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    error = "no template named \"" + std::string(name) + "\" in the scene or in " + folder_.string();
+    return nullptr;
+  }
+  SceneError problem;
+  std::optional<Json> json = readJsonFile(file, problem);
+  const JsonTemplate* tmpl = nullptr;
+  if (json) {
+    owned_.push_back(std::make_unique<JsonTemplate>(std::string(name), *json, file.string(), "", *this));
+    tmpl = owned_.back().get();
+  } else {
+    error = problem.text();
+  }
+  fileTemplates_[std::string(name)] = tmpl;
+  return tmpl;
+}
+
+const JsonTemplate* TemplateLibrary::touch(const JsonTemplate* tmpl) {
+  if (tmpl && std::find(touched_.begin(), touched_.end(), tmpl) == touched_.end()) touched_.push_back(tmpl);
+  return tmpl;
+}
+
+std::vector<const JsonTemplate*> TemplateLibrary::takeTouched() { return std::exchange(touched_, {}); }
+
+}  // namespace engine

@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <ostream>
 
+#include "app/ContentSetup.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
 
 namespace app {
 namespace {
 
-void printLine(std::ostream& out, double gameTime, const char* what) {
+void printLine(std::ostream& out, double gameTime, const std::string& what) {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%8.2f", gameTime);
   out << stamp << "  " << what << '\n';
@@ -17,8 +19,27 @@ void printLine(std::ostream& out, double gameTime, const char* what) {
 
 }  // namespace
 
-int runHeadless(const Options& options, std::ostream& out) {
+std::filesystem::path contentFolder(const Options& options) {
+  return options.content.empty() ? std::filesystem::path(BREKKA_CONTENT_DIR) : options.content;
+}
+
+int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
+  engine::ComponentRegistry registry;
+  registerAllComponentTypes(registry);
   engine::Engine engine(options.seed);
+  std::filesystem::path content = contentFolder(options);
+  prepareEngine(engine, content);
+  auto& scenes = engine.addSystem<engine::SceneManager>(engine, registry, content);
+  std::vector<engine::SceneError> errors;
+  if (scenes.readBuildList(errors)) errors = scenes.loadNow(scenes.buildList().front());
+  if (!errors.empty()) {
+    for (const auto& e : errors) err << "brekka: " << e.text() << '\n';
+    err << "brekka: the game cannot start on a broken scene\n";
+    return 1;
+  }
+  printLine(out, 0.0, "scene " + scenes.activeScene() + " loaded");
+  scenes.onSceneLoaded([&](const std::string& name) { printLine(out, engine.time().time, "scene " + name + " loaded"); });
+
   const float dt = static_cast<float>(1.0 / kHeadlessFramesPerSecond);
   const long frames = std::lround(options.seconds * kHeadlessFramesPerSecond);
   long nextSecond = 1;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game without window or sound device, at a fixed 60 frames per second.
 
+#include <filesystem>
 #include <iosfwd>
 
 #include "app/Options.h"
@@ -10,7 +11,11 @@ namespace app {
 /// Frames per second of a headless run.
 inline constexpr double kHeadlessFramesPerSecond = 60.0;
 
-/// Runs `options.seconds` of game time, writing one line per event to `out`. Returns the exit code.
-int runHeadless(const Options& options, std::ostream& out);
+/// The content folder the options name, or the game's own.
+std::filesystem::path contentFolder(const Options& options);
+
+/// Loads the first scene of the build list and runs `options.seconds` of game time, writing one
+/// line per event to `out` and problems to `err`. Returns the exit code (1 for a broken scene).
+int runHeadless(const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

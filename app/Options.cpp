@@ -41,6 +41,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       options.help = true;
     } else if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--content") {
+      if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a folder"};
+      options.content = args[++i];
     } else if (arg == "--seconds" || arg == "--seed") {
       if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
       std::string error = parseValue(arg, args[++i], options);
@@ -53,10 +56,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
 }
 
 std::string usage() {
-  return "usage: brekka [--headless] [--seconds N] [--seed N] [--help]\n"
+  return "usage: brekka [--headless] [--seconds N] [--seed N] [--content DIR] [--help]\n"
          "  --headless   run the game without a window or sound device\n"
          "  --seconds N  with --headless: run N seconds of game time, then exit (default 60)\n"
          "  --seed N     seed the random source, for repeatable runs\n"
+         "  --content DIR  read scenes and assets from DIR instead of the game's content folder\n"
          "  --help       print this text\n";
 }
 

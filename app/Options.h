@@ -2,6 +2,7 @@
 // Command-line options of the brekka executable.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct Options {
   bool help = false;
   double seconds = 60.0;      ///< game time to run headless
   std::uint64_t seed = 0x5eed;
+  std::filesystem::path content;  ///< content folder; empty means the built-in default
 };
 
 /// The outcome of parsing: options, or the message that says what was wrong.

@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
     std::cerr << "brekka: this build has no window yet; run it with --headless\n";
     return 2;
   }
-  return app::runHeadless(options, std::cout);
+  return app::runHeadless(options, std::cout, std::cerr);
 }

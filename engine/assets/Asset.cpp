@@ -1,5 +1,7 @@
 #include "engine/assets/Asset.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 std::string keyOf(std::string_view kind, std::string_view name) {
@@ -19,6 +21,15 @@ const Asset& AssetLibrary::add(std::unique_ptr<Asset> asset) {
 const Asset* AssetLibrary::find(std::string_view kind, std::string_view name) const {
   auto it = assets_.find(keyOf(kind, name));
   return it == assets_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> AssetLibrary::names(std::string_view kind) const {
+  std::vector<std::string> found;
+  for (const auto& [key, asset] : assets_) {
+    if (asset->kind() == kind) found.push_back(asset->name());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 void AssetLibrary::setLoader(std::string kind, Loader loader) {

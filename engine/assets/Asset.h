@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -33,6 +34,9 @@ class AssetLibrary {
   const A* find(std::string_view name) const {
     return dynamic_cast<const A*>(find(A::kKind, name));
   }
+
+  /// Names of every loaded asset of `kind`, sorted.
+  std::vector<std::string> names(std::string_view kind) const;
 
   /// Makes an asset of one kind from its name (a file under the content folder, say).
   using Loader = std::function<std::unique_ptr<Asset>(std::string_view name, std::string& error)>;

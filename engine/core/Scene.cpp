@@ -248,8 +248,7 @@ void Scene::adoptStaged(SceneObject& stagingRoot) {
       builtInBatch_.push_back(o.get());
     }
   }
-  std::vector<Transform*> tops = stagingRoot.transform_.children();
-  for (Transform* top : tops) top->setParent(nullptr, true);
+  stagingRoot.transform_.detachChildren();
   destroy(stagingRoot);
   endBuild();
 }

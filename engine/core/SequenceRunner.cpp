@@ -43,8 +43,10 @@ void SequenceRunner::start(Sequence sequence) {
     scheduler_->add(this);
     registered_ = true;
   }
+  SequenceSlot* started = entries_.back().slot.get();
   resume(entries_.back());
-  compact();
+  // Compacting is a pass over all entries: only pay for it when this one already ended.
+  if (started->done || started->cancelled) compact();
 }
 
 void SequenceRunner::stopAll() {

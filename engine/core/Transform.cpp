@@ -30,6 +30,22 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
   owner_->scene().refreshActivity(*owner_);
 }
 
+void Transform::detachChildren() {
+  std::vector<Transform*> children = std::move(children_);
+  children_.clear();
+  for (Transform* child : children) {
+    glm::vec3 p = child->position();
+    glm::quat r = child->rotation();
+    glm::vec3 s = child->lossyScale();
+    child->parent_ = nullptr;
+    child->localPosition_ = p;
+    child->localRotation_ = r;
+    child->localScale_ = s;
+    child->version_ = ++lastVersion;
+    child->owner_->scene().refreshActivity(*child->owner_);
+  }
+}
+
 bool Transform::isChildOf(const Transform& other) const {
   for (const Transform* t = this; t; t = t->parent_) {
     if (t == &other) return true;

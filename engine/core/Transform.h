@@ -27,6 +27,8 @@ class Transform {
 
   /// Re-parents; with keepWorldPose the object stays where it is in the world.
   void setParent(Transform* parent, bool keepWorldPose = true);
+  /// Moves every child to the top level, keeping its world pose; one pass, however many.
+  void detachChildren();
   /// True when `other` is this transform or one of its ancestors.
   bool isChildOf(const Transform& other) const;
 

@@ -23,7 +23,7 @@ std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + 
 }  // namespace
 
 SceneBuilder::SceneBuilder(BuildContext context, std::string file) : context_(context) {
-  scopes_.push_back({{}, -1, std::move(file)});
+  scopes_.push_back({{}, -1, std::move(file), {}, 0});
 }
 
 void SceneBuilder::error(const std::string& path, const std::string& message) {
@@ -82,7 +82,7 @@ SceneObject* SceneBuilder::buildTemplateRoot(const std::string& templateName, co
     return nullptr;
   }
   int outer = scope_;
-  scopes_.push_back({{}, outer, file});
+  scopes_.push_back({{}, outer, file, {}, 0});
   scope_ = static_cast<int>(scopes_.size()) - 1;
   templateStack_.push_back(templateName);
   SceneObject* root = nullptr;
@@ -311,11 +311,24 @@ void SceneBuilder::resolveOne(const PendingObject& pending) {
   scope_ = saved;
 }
 
+// Objects of a scope by name. Names are final once a scope's objects are built, so each object
+// is indexed once, when references first need it.
+const std::vector<SceneObject*>* SceneBuilder::named(Scope& scope, std::string_view name) {
+  for (; scope.indexed < scope.objects.size(); ++scope.indexed) {
+    SceneObject* o = scope.objects[scope.indexed];
+    scope.byName[o->name()].push_back(o);
+  }
+  auto it = scope.byName.find(std::string(name));
+  return it == scope.byName.end() ? nullptr : &it->second;
+}
+
 SceneObject* SceneBuilder::lookUp(int scope, std::string_view name, const std::string& path) {
   for (int s = scope; s >= 0; s = scopes_[s].parent) {
     std::vector<SceneObject*> matches;
-    for (SceneObject* o : scopes_[s].objects) {
-      if (o->name() == name && !o->destroyed()) matches.push_back(o);
+    if (const auto* candidates = named(scopes_[s], name)) {
+      for (SceneObject* o : *candidates) {
+        if (o->name() == name && !o->destroyed()) matches.push_back(o);
+      }
     }
     if (matches.size() == 1) return matches.front();
     if (matches.size() > 1) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
@@ -73,6 +74,8 @@ class SceneBuilder : public SceneReader {
     std::vector<SceneObject*> objects;
     int parent;
     std::string file;
+    std::unordered_map<std::string, std::vector<SceneObject*>> byName;  // built when resolving
+    std::size_t indexed = 0;  // objects already in byName
   };
   struct PendingObject {
     int scope;
@@ -93,6 +96,7 @@ class SceneBuilder : public SceneReader {
   const ComponentType* blockEntryType(const BlockType& block, const Json& entry,
                                       const std::string& path);
   SceneObject* lookUp(int scope, std::string_view name, const std::string& path);
+  const std::vector<SceneObject*>* named(Scope& scope, std::string_view name);
   SceneObject* lookUpInScene(std::string_view name, const std::string& path);
   bool visibleInFallback(const SceneObject& object) const;
   void resolveOne(const PendingObject& pending);

@@ -103,6 +103,12 @@ const JsonTemplate* TemplateLibrary::touch(const JsonTemplate* tmpl) {
   return tmpl;
 }
 
+std::vector<const JsonTemplate*> TemplateLibrary::all() const {
+  std::vector<const JsonTemplate*> list;
+  for (const auto& t : owned_) list.push_back(t.get());
+  return list;
+}
+
 std::vector<const JsonTemplate*> TemplateLibrary::takeTouched() { return std::exchange(touched_, {}); }
 
 }  // namespace engine

@@ -50,6 +50,9 @@ class TemplateLibrary {
   /// Every template looked up or listed since the last call, for validation after a load.
   std::vector<const JsonTemplate*> takeTouched();
 
+  /// Every template read so far, scene and file ones alike.
+  std::vector<const JsonTemplate*> all() const;
+
   const ComponentRegistry& registry() const { return *registry_; }
   AssetLibrary& assets() const { return *assets_; }
 

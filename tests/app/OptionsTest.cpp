@@ -4,15 +4,17 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "tests/support/ContentFolder.h"
 
 using app::parseOptions;
 
 TEST(Options, ParsesTheFlags) {
-  auto result = parseOptions({"--headless", "--seconds", "2.5", "--seed", "42"});
+  auto result = parseOptions({"--headless", "--seconds", "2.5", "--seed", "42", "--content", "/tmp/c"});
   ASSERT_TRUE(result.options) << result.error;
   EXPECT_TRUE(result.options->headless);
   EXPECT_DOUBLE_EQ(result.options->seconds, 2.5);
   EXPECT_EQ(result.options->seed, 42u);
+  EXPECT_EQ(result.options->content, "/tmp/c");
   EXPECT_TRUE(parseOptions({"--help"}).options->help);
 }
 
@@ -24,6 +26,7 @@ TEST(Options, RefusesBadInputWithAMessageThatNamesIt) {
   const Case cases[] = {
       {{"--fly"}, "unknown option \"--fly\""},
       {{"--seconds"}, "--seconds needs a value"},
+      {{"--content"}, "--content needs a folder"},
       {{"--seconds", "ten"}, "got \"ten\""},
       {{"--seconds", "-1"}, "positive"},
       {{"--seconds", "0"}, "positive"},
@@ -39,13 +42,28 @@ TEST(Options, RefusesBadInputWithAMessageThatNamesIt) {
   }
 }
 
-TEST(HeadlessRun, PrintsOneLinePerGameSecond) {
+TEST(HeadlessRun, LoadsTheFirstSceneAndPrintsOneLinePerGameSecond) {
   app::Options options;
   options.headless = true;
   options.seconds = 3;
-  std::ostringstream out;
-  EXPECT_EQ(app::runHeadless(options, out), 0);
+  std::ostringstream out, err;
+  EXPECT_EQ(app::runHeadless(options, out, err), 0) << err.str();
   std::string text = out.str();
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4) << text;
+  EXPECT_NE(text.find("0.00  scene Loading loaded"), std::string::npos) << text;
   EXPECT_NE(text.find("3.00  game second"), std::string::npos) << text;
+}
+
+TEST(HeadlessRun, ABrokenSceneStopsTheGameWithItsMessages) {
+  testing_support::ContentFolder content;
+  content.buildList({"Loading"});
+  content.scene("Loading", R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})");
+  app::Options options;
+  options.headless = true;
+  options.content = content.root();
+  std::ostringstream out, err;
+  EXPECT_EQ(app::runHeadless(options, out, err), 1);
+  EXPECT_NE(err.str().find("Loading.json: objects[0].components[0].type: unknown component type \"Nope\""),
+            std::string::npos) << err.str();
+  EXPECT_EQ(out.str(), "");
 }

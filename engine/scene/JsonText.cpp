@@ -23,8 +23,13 @@ std::string lineAndColumn(const std::string& text, std::size_t offset) {
 
 // The parser's message without its "[json.exception...] parse error at line..." preamble.
 std::string parserReason(const std::string& what) {
-  std::size_t colon = what.find(": ", what.find("parse error"));
-  return colon == std::string::npos ? what : what.substr(colon + 2);
+  std::size_t tag = what.find("] ");
+  std::string reason = tag == std::string::npos ? what : what.substr(tag + 2);
+  if (reason.starts_with("parse error")) {
+    std::size_t colon = reason.find(": ");
+    if (colon != std::string::npos) reason = reason.substr(colon + 2);
+  }
+  return reason;
 }
 
 }  // namespace
@@ -36,6 +41,10 @@ std::optional<Json> parseJsonText(const std::string& text, const std::string& fi
   } catch (const Json::parse_error& e) {
     std::size_t offset = e.byte > 0 ? e.byte - 1 : 0;
     error = {file, lineAndColumn(text, offset), "not valid JSON: " + parserReason(e.what())};
+    return std::nullopt;
+  } catch (const Json::exception& e) {
+    // A number too large for any type is refused while parsing, without a position.
+    error = {file, "", "not valid JSON: " + parserReason(e.what())};
     return std::nullopt;
   }
 }

@@ -9,12 +9,14 @@ namespace {
 
 struct Malformed {
   const char* what;
-  const char* scene;
+  std::string scene;
   std::vector<std::string> expected;  // "path: message" fragments, every one must appear
 };
 
 const Malformed kCases[] = {
     {"not JSON", R"({"objects": [ {"name": "a"} )", {"line 1, column 29: not valid JSON"}},
+    {"number beyond any type", R"({"objects": [{"name": "a", "layer": 1)" + std::string(400, '5') + "}]}",
+     {"not valid JSON: number overflow"}},
     {"no objects", R"({"things": []})", {"objects: expected a scene object with an \"objects\" array"}},
     {"unknown top-level key", R"({"objects": [], "lights": 3})", {"lights: unknown key \"lights\""}},
     {"object without a name", R"({"objects": [{"tag": "x"}]})", {"objects[0].name: expected the object's name"}},

@@ -1,17 +1,27 @@
 #pragma once
-// Wiring shared by the game and the content tools: component types and engine modules.
+// Wiring shared by the game and the content tools: component types, modules and asset loaders.
 
 #include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
 
 namespace app {
 
 /// Registers every component type and block of the engine modules and of the game.
 void registerAllComponentTypes(engine::ComponentRegistry& registry);
 
-/// Adds the headless modules and the asset loaders for `contentRoot` to a fresh engine.
-void prepareEngine(engine::Engine& engine, const std::filesystem::path& contentRoot);
+/// Which backends the modules get: recording and silent ones, or the desktop's own.
+enum class Backends { Headless, Desktop };
+
+/// Adds every engine module to a fresh engine, in frame order, and the asset loaders that read
+/// sounds, clips and pictures from `contentRoot`.
+void prepareEngine(engine::Engine& engine, const std::filesystem::path& contentRoot,
+                   Backends backends = Backends::Headless);
+
+/// Adds the scene module over `contentRoot`, with navigation baked for every scene it loads.
+engine::SceneManager& addSceneManager(engine::Engine& engine, const engine::ComponentRegistry& registry,
+                                      const std::filesystem::path& contentRoot);
 
 }  // namespace app

@@ -29,7 +29,7 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   engine::Engine engine(options.seed);
   std::filesystem::path content = contentFolder(options);
   prepareEngine(engine, content);
-  auto& scenes = engine.addSystem<engine::SceneManager>(engine, registry, content);
+  auto& scenes = addSceneManager(engine, registry, content);
   std::vector<engine::SceneError> errors;
   if (scenes.readBuildList(errors)) errors = scenes.loadNow(scenes.buildList().front());
   if (!errors.empty()) {

@@ -1,0 +1,11 @@
+#include "front_end/FrontEndTypes.h"
+
+#include "front_end/Ads.h"
+
+namespace brekka {
+
+void registerFrontEndTypes(engine::ComponentRegistry& registry) {
+  Ads::registerType(registry);
+}
+
+}  // namespace brekka

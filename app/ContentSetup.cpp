@@ -25,6 +25,8 @@
 #include "engine/nav/NavigationTypes.h"
 #include "engine/nav/NavSource.h"
 #include "engine/nav/NavigationWorld.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Texture.h"
@@ -77,6 +79,7 @@ void registerAllComponentTypes(engine::ComponentRegistry& registry) {
   engine::registerRenderTypes(registry);
   engine::registerUiTypes(registry);
   engine::registerNavigationTypes(registry);
+  engine::registerPhysicsTypes(registry);
   brekka::registerDayCycleTypes(registry);
   brekka::registerEnemyTypes(registry);
   brekka::registerPlayerTypes(registry);
@@ -90,6 +93,7 @@ void prepareEngine(engine::Engine& engine, const std::filesystem::path& contentR
   engine.addSystem<engine::Downloads>();
   engine.addSystem<engine::AdNetwork>(std::make_unique<engine::LocalAdProvider>(contentRoot / "ads"));
   engine.addSystem<engine::Notifications>(notificationBackend(backends));
+  engine.addSystem<engine::PhysicsWorld>();
   engine.addSystem<engine::NavigationWorld>(engine::NavSettings{});
   engine.addSystem<engine::UiSystem>();
   engine.addSystem<engine::RenderWorld>();

@@ -1,6 +1,13 @@
 #include "day_cycle/DayCycleTypes.h"
 
 #include "day_cycle/startNewDay.h"
+#include "day_cycle/dropDownOptions.h"
+#include "day_cycle/DiffEasyTextCheck.h"
+#include "day_cycle/OnOffToggles.h"
+#include "day_cycle/stopMusik.h"
+#include "day_cycle/SensitivitySlider.h"
+#include "day_cycle/saveSensitivityData.h"
+#include "day_cycle/BetweenScenesValues.h"
 #include "day_cycle/BrekkaGoneText.h"
 #include "day_cycle/playerDead.h"
 
@@ -10,6 +17,15 @@ void registerDayCycleTypes(engine::ComponentRegistry& registry) {
   startNewDay::registerType(registry);
   BrekkaGoneText::registerType(registry);
   playerDead::registerType(registry);
+  dropDownOptions::registerType(registry);
+  DiffEasyTextCheck::registerType(registry);
+  LocksOnOff::registerType(registry);
+  FogOnOff::registerType(registry);
+  ClickOnOffMusic::registerType(registry);
+  stopMusik::registerType(registry);
+  SensitivitySlider::registerType(registry);
+  saveSensitivityData::registerType(registry);
+  BetweenScenesValues::registerType(registry);
 }
 
 }  // namespace brekka

@@ -1,0 +1,87 @@
+#include "day_cycle/dropDownOptions.h"
+
+#include <array>
+
+#include "day_cycle/UnsetReferences.h"
+#include "engine/core/Engine.h"
+
+namespace brekka {
+namespace {
+
+constexpr std::string_view kLevelKey = "DiffData";
+constexpr std::string_view kExtremeKey = "fogOnExtreme";
+constexpr int kNormal = 0;
+constexpr int kEasy = 1;
+constexpr int kHard = 2;
+constexpr int kExtreme = 3;
+
+// The list index of each stored level, and the stored level of each list index.
+constexpr std::array<int, 4> kIndexOfLevel = {2, 3, 1, 0};
+constexpr std::array<int, 4> kLevelOfIndex = {kExtreme, kHard, kNormal, kEasy};
+
+bool isLevelIndex(int value) { return value >= 0 && value < static_cast<int>(kLevelOfIndex.size()); }
+
+void show(engine::SceneObject* object, bool active) {
+  if (object) object->setActive(active);
+}
+
+}  // namespace
+
+void dropDownOptions::registerType(engine::ComponentRegistry& registry) {
+  registry.add<dropDownOptions>()
+      .field("easyModeOn", &dropDownOptions::easyModeOn)
+      .field("normalModeOn", &dropDownOptions::normalModeOn)
+      .field("hardModeOn", &dropDownOptions::hardModeOn)
+      .field("extremeModeOn", &dropDownOptions::extremeModeOn)
+      .field("dropdownOptions", &dropDownOptions::dropdownOptions)
+      .field("grayedBock", &dropDownOptions::grayedBock)
+      .field("originalBock", &dropDownOptions::originalBock)
+      .field("twoLocksgrayedBock", &dropDownOptions::twoLocksgrayedBock)
+      .field("twoLocksoriginalBock", &dropDownOptions::twoLocksoriginalBock);
+}
+
+void dropDownOptions::awake() {
+  if (dropdownOptions) dropdownOptions->onValueChanged = [this](int) { diffOptions(); };
+}
+
+void dropDownOptions::start() {
+  reportUnsetReferences(*this, {{"dropdownOptions", dropdownOptions != nullptr},
+                                {"grayedBock", grayedBock != nullptr},
+                                {"originalBock", originalBock != nullptr},
+                                {"twoLocksgrayedBock", twoLocksgrayedBock != nullptr},
+                                {"twoLocksoriginalBock", twoLocksoriginalBock != nullptr}});
+  int level = engine().preferences().getInt(kLevelKey, 0);
+  // Any other stored value keeps the index the scene gives the list.
+  if (dropdownOptions && isLevelIndex(level)) dropdownOptions->setValue(kIndexOfLevel[level]);
+}
+
+void dropDownOptions::onDestroy() {
+  if (dropdownOptions && !dropdownOptions->object().destroyed()) dropdownOptions->onValueChanged = nullptr;
+}
+
+void dropDownOptions::diffOptions() {
+  if (!dropdownOptions || !isLevelIndex(dropdownOptions->value())) return;
+  int level = kLevelOfIndex[dropdownOptions->value()];
+  engine::Preferences& preferences = engine().preferences();
+  setModeFlags(level);
+  preferences.setInt(kLevelKey, level);
+  bool extreme = level == kExtreme;
+  showGreyedBlocks(extreme);
+  preferences.setInt(kExtremeKey, extreme ? 1 : 0);
+}
+
+void dropDownOptions::setModeFlags(int level) {
+  normalModeOn = level == kNormal;
+  easyModeOn = level == kEasy;
+  hardModeOn = level == kHard;
+  extremeModeOn = level == kExtreme;
+}
+
+void dropDownOptions::showGreyedBlocks(bool greyed) {
+  show(grayedBock, greyed);
+  show(twoLocksgrayedBock, greyed);
+  show(originalBock, !greyed);
+  show(twoLocksoriginalBock, !greyed);
+}
+
+}  // namespace brekka

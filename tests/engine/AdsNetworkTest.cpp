@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/AdNetwork.h"
 #include "engine/device/LocalAdProvider.h"
 #include "engine/device/RecordingAdProvider.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -32,12 +32,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using testing_support::FrameDriver;
-
-std::vector<std::string>& loggedLines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-void captureLogLine(std::string_view line) { loggedLines().emplace_back(line); }
+using testing_support::LogCapture;
 
 /// A folder of creatives under the temp folder, removed with the fixture.
 class CreativeFolder {
@@ -84,10 +79,7 @@ class AdsLocalProviderTest : public ::testing::Test {
     auto provider = std::make_unique<LocalAdProvider>(folder_.path());
     provider_ = provider.get();
     network_ = &driver_.engine().addSystem<AdNetwork>(std::move(provider));
-    loggedLines().clear();
-    engine::setLogSink(&captureLogLine);
   }
-  ~AdsLocalProviderTest() override { engine::setLogSink(nullptr); }
 
   /// Runs frames until `ad` has an event (at most a few); the events seen.
   std::vector<AdEvent> nextEvents(Ad& ad) {
@@ -100,6 +92,7 @@ class AdsLocalProviderTest : public ::testing::Test {
   FrameDriver driver_;
   LocalAdProvider* provider_ = nullptr;
   AdNetwork* network_ = nullptr;
+  LogCapture log_;
 };
 
 TEST_F(AdsLocalProviderTest, LoadIsAnsweredOnTheFollowingFrameNeverInsideTheCall) {
@@ -198,14 +191,12 @@ class AdsRecordingTest : public ::testing::Test {
     auto provider = std::make_unique<RecordingAdProvider>();
     provider_ = provider.get();
     network_ = &driver_.engine().addSystem<AdNetwork>(std::move(provider));
-    loggedLines().clear();
-    engine::setLogSink(&captureLogLine);
   }
-  ~AdsRecordingTest() override { engine::setLogSink(nullptr); }
 
   FrameDriver driver_;
   RecordingAdProvider* provider_ = nullptr;
   AdNetwork* network_ = nullptr;
+  LogCapture log_;
 };
 
 TEST_F(AdsRecordingTest, EveryCallReachesTheProviderInOrderAndEventsComeAFrameLater) {
@@ -229,7 +220,7 @@ TEST_F(AdsRecordingTest, EveryCallReachesTheProviderInOrderAndEventsComeAFrameLa
 
   EXPECT_THAT(provider_->calls(), ElementsAre("create 1 banner top ca-banner", "create 2 interstitial top ",
                                               "load 1", "show 1", "hide 1", "destroy 1", "destroy 2"));
-  EXPECT_THAT(loggedLines(), ElementsAre(HasSubstr("banner \"ca-banner\": show after destroy; ignored")));
+  EXPECT_THAT(log_.lines(), ElementsAre(HasSubstr("banner \"ca-banner\": show after destroy; ignored")));
 }
 
 TEST_F(AdsRecordingTest, ShowBeforeLoadedDoesNothingAndLogsOnce) {
@@ -241,7 +232,7 @@ TEST_F(AdsRecordingTest, ShowBeforeLoadedDoesNothingAndLogsOnce) {
 
   EXPECT_THAT(provider_->calls(), ElementsAre("create 1 interstitial top inter", "load 1"));
   EXPECT_THAT(interstitial->takeEvents(), IsEmpty());
-  EXPECT_THAT(loggedLines(),
+  EXPECT_THAT(log_.lines(),
               ElementsAre(HasSubstr("interstitial \"inter\": show before it loaded; ignored")));
 }
 
@@ -258,11 +249,11 @@ TEST_F(AdsRecordingTest, EventsForADestroyedAdAreDroppedAndAnAdMayOutliveTheNetw
     FrameDriver other;
     survivor = other.engine().addSystem<AdNetwork>(std::make_unique<RecordingAdProvider>()).createBanner("x");
   }
-  loggedLines().clear();
+  log_.clear();
   survivor->load();
   survivor->show();
   survivor->destroy();
-  EXPECT_THAT(loggedLines(), ElementsAre(HasSubstr("load after the ad network was shut down; ignored")));
+  EXPECT_THAT(log_.lines(), ElementsAre(HasSubstr("load after the ad network was shut down; ignored")));
 }
 
 }  // namespace

@@ -7,9 +7,10 @@
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimationStateMachine.h"
 #include "engine/anim/ClipPlayer.h"
-#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/GlmExpect.h"
+#include "tests/support/LogCapture.h"
 
 using engine::AnimationClip;
 using engine::ClipPlayer;
@@ -18,16 +19,13 @@ using engine::TrackProperty;
 using engine::TransformTrack;
 using engine::WrapMode;
 using testing_support::FrameDriver;
+using testing_support::LogCapture;
+using testing_support::near;
 
 namespace {
 
 // 64 frames a second: every frame time and clip time below is exact in binary.
 constexpr double kFps = 64.0;
-
-void expectNear(glm::vec3 actual, glm::vec3 expected, const char* what) {
-  EXPECT_NEAR(glm::distance(actual, expected), 0.0f, 1e-4f)
-      << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
-}
 
 TransformTrack vectorTrack(std::string path, TrackProperty property,
                            std::vector<std::pair<float, glm::vec3>> keys) {
@@ -222,14 +220,15 @@ TEST(AnimClipPlayer, DoorClipSwingsTheChildAboutItsHinge) {
 
   player.play("open");
   driver.seconds(0.5);
-  expectNear(panel.transform().position(),
-             glm::vec3(3.5f, 0, 0) + engine::fromEuler({0, 45, 0}) * glm::vec3(0.5f, 0, 0), "halfway");
+  EXPECT_TRUE(near(panel.transform().position(),
+                   glm::vec3(3.5f, 0, 0) + engine::fromEuler({0, 45, 0}) * glm::vec3(0.5f, 0, 0)))
+      << "halfway";
   driver.seconds(0.6);
   EXPECT_FALSE(player.isPlaying());
-  expectNear(hinge.transform().position(), {3.5f, 0, 0}, "the hinge turns in place");
-  expectNear(panel.transform().position(), {3.5f, 0, -0.5f}, "the panel swings a quarter turn");
-  expectNear(panel.transform().forward(), {1, 0, 0}, "and faces along the wall");
-  expectNear(door.transform().position(), {3, 0, 0}, "the door's own object stays");
+  EXPECT_TRUE(near(hinge.transform().position(), {3.5f, 0, 0})) << "the hinge turns in place";
+  EXPECT_TRUE(near(panel.transform().position(), {3.5f, 0, -0.5f})) << "the panel swings a quarter turn";
+  EXPECT_TRUE(near(panel.transform().forward(), {1, 0, 0})) << "and faces along the wall";
+  EXPECT_TRUE(near(door.transform().position(), {3, 0, 0})) << "the door's own object stays";
   EXPECT_GT(panel.transform().worldVersion(), panelVersion) << "what follows the panel sees it move";
 }
 
@@ -248,9 +247,6 @@ class Bell : public engine::Component, public engine::AnimationEventReceiver {
   int rings = 0;
   std::function<void()> onRing;
 };
-
-std::vector<std::string> logged;
-void keepLog(std::string_view line) { logged.emplace_back(line); }
 
 }  // namespace
 
@@ -310,19 +306,18 @@ TEST(AnimClipEvents, ReachEveryReceiverAndMayPlayOtherClips) {
   // An operation that plays another clip on the same player, in the middle of its late pass.
   first.onRing = [&player] { player.play("rest"); };
 
-  logged.clear();
-  engine::setLogSink(keepLog);
+  LogCapture log;
   player.play("swing");
   driver.seconds(2.0);
-  engine::setLogSink(nullptr);
 
   EXPECT_EQ(first.rings, 1);
   EXPECT_EQ(second.rings, 1) << "a disabled component's operations are still called";
   EXPECT_TRUE(player.isPlaying("rest"));
   EXPECT_FALSE(player.isPlaying("swing"));
-  ASSERT_EQ(logged.size(), 1u) << "an event nobody answers is reported once";
-  EXPECT_NE(logged[0].find("\"unheard\""), std::string::npos) << logged[0];
-  EXPECT_NE(logged[0].find("\"Rig\""), std::string::npos) << logged[0];
+  ASSERT_EQ(log.lines().size(), 1u) << "an event nobody answers is reported once";
+  const std::string& line = log.lines()[0];
+  EXPECT_NE(line.find("\"unheard\""), std::string::npos) << line;
+  EXPECT_NE(line.find("\"Rig\""), std::string::npos) << line;
 }
 
 TEST(AnimStateMachine, PlaysStatesAtTheirSpeedTimesTheMachinesSpeed) {

@@ -2,55 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioWorld.h"
-#include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundClip.h"
-#include "engine/core/Log.h"
+#include "tests/support/AudioRig.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
 using engine::AudioSource;
-using engine::NullAudioBackend;
 using engine::SoundClip;
+using testing_support::AudioRig;
+using testing_support::clipOf;
 using testing_support::FrameDriver;
-
-// A real engine with an audio world on the recording backend.
-struct AudioRig {
-  explicit AudioRig(double fps = 60.0) : driver(fps) {
-    auto recording = std::make_unique<NullAudioBackend>();
-    backend = recording.get();
-    world = &driver.engine().addSystem<engine::AudioWorld>(std::move(recording));
-  }
-  engine::Scene& scene() { return driver.scene(); }
-  AudioSource& source(const std::string& name, const SoundClip& clip) {
-    auto& s = scene().create(name).addComponent<AudioSource>();
-    s.clip = &clip;
-    return s;
-  }
-  // The one voice that plays; fails the test when there is not exactly one.
-  const NullAudioBackend::Voice& onlyVoice() const {
-    auto playing = backend->playing();
-    EXPECT_EQ(playing.size(), 1u);
-    static const NullAudioBackend::Voice none;
-    return playing.empty() ? none : *playing.front();
-  }
-
-  FrameDriver driver;
-  NullAudioBackend* backend = nullptr;
-  engine::AudioWorld* world = nullptr;
-};
-
-// A mono clip of `seconds` at 1000 Hz, so lengths are exact to the millisecond.
-SoundClip clipOf(double seconds, const std::string& name = "tone") {
-  return SoundClip(name, 1000, 1, std::vector<float>(static_cast<std::size_t>(std::lround(seconds * 1000)), 0.1f));
-}
+using testing_support::LogCapture;
 
 // Frames until the source stops playing, at most `limit`.
 int framesUntilSilent(AudioRig& rig, const AudioSource& source, int limit = 10000) {
@@ -70,7 +37,7 @@ TEST(AudioSource, PlayPauseUnPauseAndStopDriveOneVoice) {
   s.play();
   const auto first = rig.onlyVoice().id;
   EXPECT_EQ(rig.onlyVoice().clip, &clip);
-  EXPECT_DOUBLE_EQ(rig.onlyVoice().startedAt, rig.driver.engine().time().time);
+  EXPECT_DOUBLE_EQ(rig.onlyVoice().startedAt, rig.now());
   rig.driver.frames(30);
   EXPECT_TRUE(s.isPlaying());
   EXPECT_NEAR(s.time(), 0.5, 1e-6);
@@ -275,24 +242,17 @@ TEST(AudioSource, PlayOnAwakePlaysWhenEnabledAndDisablingStops) {
   EXPECT_TRUE(rig.backend->playing().empty());
 }
 
-std::vector<std::string>& logged() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-
 TEST(AudioSource, WithoutAnAudioWorldASourceSaysSoAndStaysSilent) {
   FrameDriver driver;
   const SoundClip clip = clipOf(1.0);
-  logged().clear();
-  engine::setLogSink([](std::string_view line) { logged().emplace_back(line); });
+  LogCapture log;
   auto& s = driver.scene().create("lonely").addComponent<AudioSource>();
   s.clip = &clip;
   s.play();
   driver.frames(3);
-  engine::setLogSink(nullptr);
   EXPECT_FALSE(s.isPlaying());
-  EXPECT_THAT(logged(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("\"lonely\""),
-                                                            testing::HasSubstr("no AudioWorld"))));
+  EXPECT_THAT(log.lines(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("\"lonely\""),
+                                                               testing::HasSubstr("no AudioWorld"))));
 }
 
 }  // namespace

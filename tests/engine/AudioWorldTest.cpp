@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,49 +10,27 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/AudioWorld.h"
-#include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OneShotAudio.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "tests/support/FrameDriver.h"
+#include "tests/support/AudioRig.h"
 
 namespace {
 
 using engine::AudioSource;
-using engine::NullAudioBackend;
 using engine::SoundClip;
-using testing_support::FrameDriver;
-
-// A real engine with an audio world on the recording backend.
-struct AudioRig {
-  explicit AudioRig(double fps = 60.0) : driver(fps) {
-    auto recording = std::make_unique<NullAudioBackend>();
-    backend = recording.get();
-    world = &driver.engine().addSystem<engine::AudioWorld>(std::move(recording));
-  }
-  engine::Scene& scene() { return driver.scene(); }
-  double now() { return driver.engine().time().time; }
-
-  FrameDriver driver;
-  NullAudioBackend* backend = nullptr;
-  engine::AudioWorld* world = nullptr;
-};
-
-SoundClip clipOf(double seconds, const std::string& name = "tone") {
-  return SoundClip(name, 1000, 1, std::vector<float>(static_cast<std::size_t>(std::lround(seconds * 1000)), 0.1f));
-}
+using testing_support::AudioRig;
+using testing_support::clipOf;
 
 TEST(AudioWorld, GlobalPauseHoldsEverySourceAndNewOnesWaitForIt) {
   AudioRig rig;
   const SoundClip clip = clipOf(1.0);
-  auto& early = rig.scene().create("early").addComponent<AudioSource>();
-  early.clip = &clip;
+  AudioSource& early = rig.source("early", clip);
   early.play();
   rig.driver.frames(30);
 
   rig.world->setPaused(true);
-  auto& late = rig.scene().create("late").addComponent<AudioSource>();
-  late.clip = &clip;
+  AudioSource& late = rig.source("late", clip);
   late.play();
   rig.driver.frames(120);
   EXPECT_TRUE(rig.world->paused());
@@ -73,8 +50,7 @@ TEST(AudioWorld, GlobalPauseHoldsEverySourceAndNewOnesWaitForIt) {
 TEST(AudioWorld, ASourcePausedByItselfStaysPausedAfterTheGlobalPause) {
   AudioRig rig;
   const SoundClip clip = clipOf(1.0);
-  auto& s = rig.scene().create("s").addComponent<AudioSource>();
-  s.clip = &clip;
+  AudioSource& s = rig.source("s", clip);
   s.play();
   s.pause();
   rig.world->setPaused(true);

@@ -6,11 +6,11 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/PosixSpawner.h"
 #include "engine/device/RecordingSpawner.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -21,13 +21,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using testing_support::FrameDriver;
+using testing_support::LogCapture;
 using Argv = std::vector<std::string>;
-
-std::vector<std::string>& loggedLines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-void captureLogLine(std::string_view line) { loggedLines().emplace_back(line); }
 
 /// An engine with the device module on a recording spawner, log lines captured.
 class DeviceAddressTest : public ::testing::Test {
@@ -36,14 +31,12 @@ class DeviceAddressTest : public ::testing::Test {
     auto spawner = std::make_unique<RecordingSpawner>();
     spawner_ = spawner.get();
     device_ = &driver_.engine().addSystem<Device>(std::move(spawner));
-    loggedLines().clear();
-    engine::setLogSink(&captureLogLine);
   }
-  ~DeviceAddressTest() override { engine::setLogSink(nullptr); }
 
   FrameDriver driver_;
   Device* device_ = nullptr;
   RecordingSpawner* spawner_ = nullptr;
+  LogCapture log_;
 };
 
 TEST_F(DeviceAddressTest, HttpAndHttpsAddressesReachTheOpenerAsOneArgument) {
@@ -64,7 +57,7 @@ TEST_F(DeviceAddressTest, HttpAndHttpsAddressesReachTheOpenerAsOneArgument) {
     EXPECT_EQ(spawner_->started().back(), (Argv{"xdg-open", address}));
   }
   EXPECT_EQ(spawner_->started().size(), accepted.size());
-  EXPECT_THAT(loggedLines(), IsEmpty());
+  EXPECT_THAT(log_.lines(), IsEmpty());
 }
 
 TEST_F(DeviceAddressTest, OtherAddressesAreRefusedWithALogLineThatSaysWhy) {
@@ -88,13 +81,13 @@ TEST_F(DeviceAddressTest, OtherAddressesAreRefusedWithALogLineThatSaysWhy) {
   };
   for (const auto& [address, reason] : refused) {
     SCOPED_TRACE(address);
-    loggedLines().clear();
+    log_.clear();
     EXPECT_FALSE(device_->openAddress(address));
-    ASSERT_EQ(loggedLines().size(), 1u);
-    EXPECT_THAT(loggedLines().front(), HasSubstr("brekka: device: refused to open address"));
-    EXPECT_THAT(loggedLines().front(), HasSubstr(reason));
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_THAT(log_.lines().front(), HasSubstr("brekka: device: refused to open address"));
+    EXPECT_THAT(log_.lines().front(), HasSubstr(reason));
     // Control characters are escaped, so the log line stays one line.
-    EXPECT_EQ(loggedLines().front().find('\n'), std::string::npos);
+    EXPECT_EQ(log_.lines().front().find('\n'), std::string::npos);
   }
   EXPECT_THAT(spawner_->started(), IsEmpty());
 }
@@ -104,7 +97,7 @@ TEST_F(DeviceAddressTest, MissingOpenerIsLoggedAndReported) {
 
   EXPECT_FALSE(device_->openAddress("https://example.com/"));
 
-  EXPECT_THAT(loggedLines(),
+  EXPECT_THAT(log_.lines(),
               ElementsAre(HasSubstr("could not open address \"https://example.com/\": xdg-open")));
 }
 

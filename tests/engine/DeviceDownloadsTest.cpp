@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/device/Downloads.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 namespace {
@@ -26,18 +26,13 @@ using engine::WebRequest;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using testing_support::FrameDriver;
+using testing_support::LogCapture;
 using testing_support::LoopbackHttpServer;
 
 // Transfers run on real sockets, so a download takes real time while frames cost next to none:
 // the limit is generous, and each frame yields so the worker and the server get the processor.
 constexpr int kFrameLimit = 20'000'000;
 constexpr std::size_t kCap = std::size_t{1} << 20;
-
-std::vector<std::string>& loggedLines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-void captureLogLine(std::string_view line) { loggedLines().emplace_back(line); }
 
 /// Whether `server` has read a request yet; yields so its thread and the worker get to run.
 bool asked(const LoopbackHttpServer& server) {
@@ -48,11 +43,7 @@ bool asked(const LoopbackHttpServer& server) {
 /// An engine with the download module, connecting directly (never through a proxy).
 class DeviceDownloadsTest : public ::testing::Test {
  protected:
-  DeviceDownloadsTest() : downloads_(driver_.engine().addSystem<Downloads>(directSettings())) {
-    loggedLines().clear();
-    engine::setLogSink(&captureLogLine);
-  }
-  ~DeviceDownloadsTest() override { engine::setLogSink(nullptr); }
+  DeviceDownloadsTest() : downloads_(driver_.engine().addSystem<Downloads>(directSettings())) {}
 
   static DownloadSettings directSettings() {
     DownloadSettings settings;
@@ -75,6 +66,7 @@ class DeviceDownloadsTest : public ::testing::Test {
 
   FrameDriver driver_;
   Downloads& downloads_;
+  LogCapture log_;
 };
 
 /// A temporary file with exact bytes, removed with the fixture.
@@ -192,7 +184,7 @@ TEST_F(DeviceDownloadsTest, ServerThatNeverAnswersTimesOutAfterTheSetting) {
   ASSERT_TRUE(finish(request));
   EXPECT_THAT(request->error(), HasSubstr("timed out after 0.5 s"));
   EXPECT_THAT(request->text(), IsEmpty());
-  EXPECT_THAT(loggedLines(), ::testing::Contains(HasSubstr("download failed: timed out")));
+  EXPECT_THAT(log_.lines(), ::testing::Contains(HasSubstr("download failed: timed out")));
 }
 
 TEST_F(DeviceDownloadsTest, ClosedPortIsARefusedConnection) {
@@ -292,8 +284,8 @@ TEST_F(DeviceDownloadsTest, SettingsDefaultToTenSecondsAndOneMebibyteAndRefuseNo
     EXPECT_EQ(downloads_.settings().timeoutSeconds, 10.0);
     EXPECT_EQ(downloads_.settings().maxBodyBytes, kCap);
   }
-  EXPECT_EQ(loggedLines().size(), bad.size());
-  EXPECT_THAT(loggedLines().front(), HasSubstr("timeoutSeconds must be a positive number"));
+  EXPECT_EQ(log_.lines().size(), bad.size());
+  EXPECT_THAT(log_.lines().front(), HasSubstr("timeoutSeconds must be a positive number"));
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Reachability.h"
 #include "engine/device/RecordingSpawner.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -20,12 +20,7 @@ using engine::Reachability;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using testing_support::FrameDriver;
-
-std::vector<std::string>& loggedLines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-void captureLogLine(std::string_view line) { loggedLines().emplace_back(line); }
+using testing_support::LogCapture;
 
 NetworkInterface interface(std::string name, bool running = true, bool routable = true) {
   NetworkInterface i;
@@ -74,8 +69,7 @@ TEST(DeviceReachabilityTest, ProbeSeesTheLoopbackInterfaceAndNeverCountsIt) {
 TEST(DeviceServicesTest, SettingsTheAppFillsAndTheGameReads) {
   FrameDriver driver;
   auto& device = driver.engine().addSystem<Device>(std::make_unique<engine::RecordingSpawner>());
-  loggedLines().clear();
-  engine::setLogSink(&captureLogLine);
+  LogCapture log;
 
   EXPECT_EQ(device.reachability(), Reachability::NotReachable);
   EXPECT_FALSE(device.online());
@@ -88,14 +82,13 @@ TEST(DeviceServicesTest, SettingsTheAppFillsAndTheGameReads) {
   device.setApplicationIdentifier("org.example.game");
   device.setApplicationIdentifier("");
   EXPECT_EQ(device.applicationIdentifier(), "org.example.game");
-  EXPECT_THAT(loggedLines(), ElementsAre(HasSubstr("refused an empty application identifier")));
+  EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("refused an empty application identifier")));
 
   EXPECT_FALSE(device.quitRequested());
   driver.step();
   device.requestQuit();
   driver.step();
   EXPECT_TRUE(device.quitRequested());
-  engine::setLogSink(nullptr);
 }
 
 }  // namespace

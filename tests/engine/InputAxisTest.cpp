@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Input;
 using testing_support::FrameDriver;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -21,19 +22,10 @@ struct AxisReader : engine::Component {
   std::vector<float> inUpdate;
 };
 
-std::vector<std::string>& logged() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-
 struct InputAxisTest : ::testing::Test {
-  InputAxisTest() { engine::setLogSink([](std::string_view line) { logged().emplace_back(line); }); }
-  ~InputAxisTest() override {
-    engine::setLogSink(nullptr);
-    logged().clear();
-  }
   FrameDriver driver{50.0};  // one physics step per frame
   Input& input = driver.engine().addSystem<Input>();
+  LogCapture log;
 };
 
 }  // namespace
@@ -65,14 +57,14 @@ TEST_F(InputAxisTest, AnUnknownAxisLogsOnceAndReadsZeroUntilAdded) {
   driver.step();
   EXPECT_EQ(input.axis("Jump"), 0.0f);
   EXPECT_EQ(input.axis("Jump"), 0.0f);
-  ASSERT_EQ(logged().size(), 1u);
-  EXPECT_NE(logged()[0].find("unknown axis \"Jump\" reads 0"), std::string::npos) << logged()[0];
-  EXPECT_NE(logged()[0].find("\"Horizontal\", \"Mouse X\", \"Mouse Y\", \"Vertical\""), std::string::npos)
-      << logged()[0];
+  ASSERT_EQ(log.lines().size(), 1u);
+  const std::string& line = log.lines()[0];
+  EXPECT_NE(line.find("unknown axis \"Jump\" reads 0"), std::string::npos) << line;
+  EXPECT_NE(line.find("\"Horizontal\", \"Mouse X\", \"Mouse Y\", \"Vertical\""), std::string::npos) << line;
 
   input.addAxis("Jump");
   input.feedAxis("Jump", 1.0f);
   driver.step();
   EXPECT_EQ(input.axis("Jump"), 1.0f);
-  EXPECT_EQ(logged().size(), 1u);
+  EXPECT_EQ(log.lines().size(), 1u);
 }

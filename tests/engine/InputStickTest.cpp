@@ -8,10 +8,12 @@
 #include "engine/input/TouchStick.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/GlmExpect.h"
 
 using engine::Input;
 using engine::TouchStick;
 using testing_support::FrameDriver;
+using testing_support::near;
 
 namespace {
 
@@ -54,11 +56,6 @@ struct InputStickTest : ::testing::Test {
   glm::vec2 finger{0.0f};
 };
 
-void expectNear(glm::vec2 actual, glm::vec2 expected, const char* what) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-5f) << what;
-  EXPECT_NEAR(actual.y, expected.y, 1e-5f) << what;
-}
-
 }  // namespace
 
 TEST_F(InputStickTest, PositionIsTheFingersOffsetFromTheCentreKeptInTheUnitDisc) {
@@ -80,7 +77,7 @@ TEST_F(InputStickTest, PositionIsTheFingersOffsetFromTheCentreKeptInTheUnitDisc)
   for (const Case& c : cases) {
     moveTo(c.finger);
     EXPECT_TRUE(stick.fingerDown()) << c.what;
-    expectNear(stick.position(), c.expected, c.what);
+    EXPECT_TRUE(near(stick.position(), c.expected, 1e-5f)) << c.what;
     EXPECT_NEAR(input.axis("Horizontal"), c.expected.x, 1e-5f) << c.what;
     EXPECT_NEAR(input.axis("Vertical"), c.expected.y, 1e-5f) << c.what;
   }
@@ -109,9 +106,9 @@ TEST_F(InputStickTest, PhysicsStepsSeeTheFramesPositionAlready) {
   moveTo({200, 100});
   lift();
   ASSERT_EQ(reader.seen.size(), 3u);
-  expectNear(reader.seen[0], {1, 0}, "pressed");
-  expectNear(reader.seen[1], {0, -1}, "moved");
-  expectNear(reader.seen[2], {0, 0}, "lifted");
+  EXPECT_TRUE(near(reader.seen[0], {1, 0}, 1e-5f)) << "pressed";
+  EXPECT_TRUE(near(reader.seen[1], {0, -1}, 1e-5f)) << "moved";
+  EXPECT_TRUE(near(reader.seen[2], {0, 0}, 1e-5f)) << "lifted";
 }
 
 TEST_F(InputStickTest, OnlyAFingerThatComesDownOnItTakesIt) {

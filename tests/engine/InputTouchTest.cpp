@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Input;
 using engine::Touch;
 using engine::TouchPhase;
 using testing_support::FrameDriver;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -40,11 +41,6 @@ struct Seen {
 std::ostream& operator<<(std::ostream& out, const Seen& s) {
   static const char* names[] = {"began", "moved", "stationary", "ended", "cancelled"};
   return out << s.finger << ":" << names[static_cast<int>(s.phase)];
-}
-
-std::vector<std::string>& logged() {
-  static std::vector<std::string> lines;
-  return lines;
 }
 
 std::vector<Seen> seen(const Input& input) {
@@ -98,7 +94,7 @@ TEST(InputTouch, PhasesFollowTheFingerAcrossFrames) {
       {"events for a finger that is not down are dropped",
        {{{{'m', 4, a}, {'u', 4, a}}, {}}, {{{'d', 4, a}}, {{4, kBegan}}}}},
   };
-  engine::setLogSink([](std::string_view line) { logged().emplace_back(line); });
+  LogCapture log;
   for (const Case& c : cases) {
     FrameDriver driver(60.0);
     Input& input = driver.engine().addSystem<Input>();
@@ -108,10 +104,9 @@ TEST(InputTouch, PhasesFollowTheFingerAcrossFrames) {
       EXPECT_EQ(seen(input), c.frames[f].expected) << c.what << ", frame " << f;
     }
   }
-  engine::setLogSink(nullptr);
-  EXPECT_EQ(logged(), (std::vector<std::string>{
-                          "brekka: input: finger 4 moved while not down; the event is ignored",
-                          "brekka: input: finger 4 lifted while not down; the event is ignored"}));
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                             "brekka: input: finger 4 moved while not down; the event is ignored",
+                             "brekka: input: finger 4 lifted while not down; the event is ignored"}));
 }
 
 TEST(InputTouch, PositionsAndDeltasArePixelsSinceTheLastFrame) {

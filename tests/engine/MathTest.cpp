@@ -5,22 +5,18 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "tests/support/GlmExpect.h"
 
 namespace engine {
 namespace {
+
+using testing_support::near;
 
 constexpr float kTolerance = 1e-4f;
 
 const glm::vec3 kRight{1, 0, 0};
 const glm::vec3 kUp{0, 1, 0};
 const glm::vec3 kForward{0, 0, 1};
-
-::testing::AssertionResult near(glm::vec3 actual, glm::vec3 expected,
-                                float tolerance = kTolerance) {
-  if (glm::length(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << glm::to_string(actual) << " is not within " << tolerance
-                                       << " of " << glm::to_string(expected);
-}
 
 // Two quaternions name the same rotation when they differ by (almost) no angle.
 ::testing::AssertionResult sameRotation(glm::quat actual, glm::quat expected,

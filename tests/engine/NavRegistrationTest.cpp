@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavSource.h"
@@ -13,6 +12,7 @@
 #include "engine/nav/NavigationWorld.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "tests/engine/SceneFileFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -169,16 +169,8 @@ TEST(NavSceneFile, BlocksBuildTheComponentsAndTheLoadBakes) {
   EXPECT_EQ(agent->velocity(), glm::vec3(0.0f));
 }
 
-/// Keeps the loader's refusal off the test output.
-struct QuietLog {
-  QuietLog() {
-    engine::setLogSink([](std::string_view) {});
-  }
-  ~QuietLog() { engine::setLogSink(nullptr); }
-};
-
 TEST(NavSceneFile, BadValuesAreRefusedWithTheirPlace) {
-  QuietLog quiet;
+  testing_support::LogCapture quiet;  // keeps the loader's refusal off the test output
   scene_fixture::Loaded game;
   engine::registerNavigationTypes(game.registry);
   game.scenes({{"Bad", R"({"objects": [

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavCache.h"
@@ -20,6 +19,7 @@
 #include "engine/nav/NavSource.h"
 #include "engine/nav/NavigationWorld.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -32,31 +32,7 @@ using engine::NavSettings;
 using engine::NavSource;
 using engine::SceneObject;
 using testing_support::FrameDriver;
-
-std::vector<std::string>& logged() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-
-/// Collects the engine's log lines for the life of one test.
-class LogCapture {
- public:
-  LogCapture() {
-    logged().clear();
-    engine::setLogSink([](std::string_view line) { logged().emplace_back(line); });
-  }
-  ~LogCapture() { engine::setLogSink(nullptr); }
-  /// Lines holding every one of the parts.
-  int count(std::initializer_list<std::string_view> parts) const {
-    int n = 0;
-    for (const std::string& line : logged()) {
-      bool all = true;
-      for (std::string_view p : parts) all = all && line.find(p) != std::string::npos;
-      n += all;
-    }
-    return n;
-  }
-};
+using testing_support::LogCapture;
 
 /// A cache folder of the test's own, emptied before and after.
 class CacheFolder {
@@ -415,7 +391,7 @@ TEST_P(NavAgentDestination, SnapsClampsOrRefuses) {
   if (*c.logged) {
     EXPECT_EQ(log.count({"NavAgent on \"Walker\"", c.logged}), 1);
   } else {
-    EXPECT_EQ(logged().size(), 0u) << logged().front();
+    EXPECT_EQ(log.lines().size(), 0u) << log.lines().front();
   }
   if (!c.accepted) {
     EXPECT_FALSE(agent.hasPath());
@@ -685,7 +661,7 @@ TEST_P(NavCacheDamage, DamagedFileIsRebakedAndReplaced) {
   EXPECT_EQ(second.world.bakeCount(), 1);
   EXPECT_EQ(
       log.count({"cache file", file.filename().string(), "unusable", c.reason, "baking again"}), 1)
-      << (logged().empty() ? std::string("no log line") : logged().front());
+      << (log.lines().empty() ? std::string("no log line") : log.lines().front());
   NavAgent& agent = second.agent(kStartA);
   ASSERT_TRUE(agent.setDestination(kGoalB));
   ASSERT_TRUE(second.walk(agent));

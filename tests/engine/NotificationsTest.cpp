@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/device/DesktopNotifications.h"
 #include "engine/device/Notifications.h"
 #include "engine/device/RecordingNotifications.h"
 #include "engine/device/RecordingSpawner.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -25,15 +25,10 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using testing_support::FrameDriver;
+using testing_support::LogCapture;
 using Argv = std::vector<std::string>;
 
 constexpr double kFrame = 1.0 / 60.0;
-
-std::vector<std::string>& loggedLines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-void captureLogLine(std::string_view line) { loggedLines().emplace_back(line); }
 
 Notification red(std::string title, std::string text = "text") {
   return {std::move(title), std::move(text), {1.0f, 0.0f, 0.0f, 1.0f}, "heart"};
@@ -48,14 +43,12 @@ class NotificationRecordingTest : public ::testing::Test {
     notifications_ = &driver_.engine().addSystem<Notifications>(std::move(backend));
     // Delays are real time: a paused game still shows its notifications.
     driver_.engine().setTimeScale(0.0f);
-    loggedLines().clear();
-    engine::setLogSink(&captureLogLine);
   }
-  ~NotificationRecordingTest() override { engine::setLogSink(nullptr); }
 
   FrameDriver driver_;
   RecordingNotifications* recorder_ = nullptr;
   Notifications* notifications_ = nullptr;
+  LogCapture log_;
 };
 
 TEST_F(NotificationRecordingTest, EachFiresInTheFirstFrameItsDelayHasPassedInUnscaledTime) {
@@ -117,9 +110,9 @@ TEST_F(NotificationRecordingTest, BadDelaysTitlesAndColoursAreRefusedWithAReason
       {notANumber, 1.0, "colour component 3 must be in 0..1"},
   };
   for (const auto& [notification, delay, reason] : cases) {
-    loggedLines().clear();
+    log_.clear();
     EXPECT_FALSE(notifications_->schedule(notification, delay)) << notification.title;
-    EXPECT_THAT(loggedLines(), ElementsAre(HasSubstr(reason))) << notification.title;
+    EXPECT_THAT(log_.lines(), ElementsAre(HasSubstr(reason))) << notification.title;
   }
   EXPECT_THAT(recorder_->scheduled(), IsEmpty());
 }
@@ -133,15 +126,13 @@ class NotificationDesktopTest : public ::testing::Test {
     auto backend = std::make_unique<DesktopNotifications>("brekka", std::move(spawner));
     desktop_ = backend.get();
     notifications_ = &driver_.engine().addSystem<Notifications>(std::move(backend));
-    loggedLines().clear();
-    engine::setLogSink(&captureLogLine);
   }
-  ~NotificationDesktopTest() override { engine::setLogSink(nullptr); }
 
   FrameDriver driver_;
   RecordingSpawner* spawner_ = nullptr;
   DesktopNotifications* desktop_ = nullptr;
   Notifications* notifications_ = nullptr;
+  LogCapture log_;
 };
 
 TEST_F(NotificationDesktopTest, NotifierStartsAtTheDueTimeWithOneCleanArgumentEach) {
@@ -153,7 +144,7 @@ TEST_F(NotificationDesktopTest, NotifierStartsAtTheDueTimeWithOneCleanArgumentEa
   EXPECT_THAT(spawner_->started(),
               ElementsAre(Argv{"notify-send", "--app-name=brekka", "--icon=heart", "New Brekka for you!",
                                "Get new Brekka after 5min of playing"}));
-  EXPECT_THAT(loggedLines(), IsEmpty());
+  EXPECT_THAT(log_.lines(), IsEmpty());
 }
 
 TEST_F(NotificationDesktopTest, ArgumentsLoseControlCharactersAndLeadingDashes) {
@@ -171,7 +162,7 @@ TEST_F(NotificationDesktopTest, ArgumentsLoseControlCharactersAndLeadingDashes) 
   notifications_->schedule(red("---\n"), 0.0);
   driver_.frames(2);
   EXPECT_THAT(spawner_->started(), IsEmpty());
-  EXPECT_THAT(loggedLines(),
+  EXPECT_THAT(log_.lines(),
               ElementsAre(HasSubstr("dropped notification \"---\\n\": its title is empty once cleaned")));
 }
 
@@ -184,14 +175,13 @@ TEST_F(NotificationDesktopTest, WithoutTheNotifierEachNotificationIsDroppedWithO
 
   EXPECT_THAT(spawner_->started(), IsEmpty());
   EXPECT_THAT(
-      loggedLines(),
+      log_.lines(),
       ElementsAre(HasSubstr("notify-send is not on PATH; dropped notification \"first\""),
                   HasSubstr("dropped notification \"second\""), HasSubstr("dropped notification \"--\"")));
 }
 
 TEST(NotificationDesktopShutdownTest, PendingNotificationsAreLoggedWhenTheGameCloses) {
-  loggedLines().clear();
-  engine::setLogSink(&captureLogLine);
+  LogCapture log;
   {
     FrameDriver driver;
     auto& notifications = driver.engine().addSystem<Notifications>(
@@ -199,8 +189,7 @@ TEST(NotificationDesktopShutdownTest, PendingNotificationsAreLoggedWhenTheGameCl
     notifications.schedule(red("after the quit"), 3.0);
     driver.step();
   }
-  engine::setLogSink(nullptr);
-  EXPECT_THAT(loggedLines(),
+  EXPECT_THAT(log.lines(),
               ElementsAre(HasSubstr("dropped 1 notification(s) not yet due when the game closed")));
 }
 

@@ -18,11 +18,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/prefs/JsonFilePreferences.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PreferencesPath.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -34,13 +34,7 @@ using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-std::vector<std::string>& loggedLines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-
-void captureLogLine(std::string_view line) { loggedLines().emplace_back(line); }
+using testing_support::LogCapture;
 
 std::string readText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -85,15 +79,11 @@ class TempFolder {
 /// A temporary folder whose "brekka" subfolder does not exist yet, with log capture.
 class PreferencesFileTest : public ::testing::Test {
  protected:
-  PreferencesFileTest() {
-    loggedLines().clear();
-    engine::setLogSink(captureLogLine);
-  }
-  ~PreferencesFileTest() override { engine::setLogSink(nullptr); }
-
   fs::path folder() const { return temp_.path() / "brekka"; }
   fs::path file() const { return folder() / "preferences.json"; }
   fs::path temporaryFile() const { return folder() / "preferences.json.tmp"; }
+
+  LogCapture log_;
 
  private:
   TempFolder temp_;
@@ -205,7 +195,7 @@ TEST_F(PreferencesJsonFileTest, ValuesSurviveAFreshStoreOnTheSameFile) {
   for (const auto& [key, value] : samples) {
     expectHolds(fresh, key, value);
   }
-  EXPECT_THAT(loggedLines(), IsEmpty());
+  EXPECT_THAT(log_.lines(), IsEmpty());
 }
 
 TEST_F(PreferencesJsonFileTest, WritesBothSectionsAsPlainJson) {
@@ -286,11 +276,11 @@ TEST_F(PreferencesJsonFileTest, CrashDuringAWriteLeavesThePreviousFileReadable) 
     EXPECT_EQ(readText(file()), previous);
   }
   ASSERT_TRUE(fs::exists(temporaryFile()));
-  loggedLines().clear();
+  log_.clear();
   JsonFilePreferences fresh(file());
   EXPECT_EQ(fresh.getInt("checkpoint"), 3);
   EXPECT_FALSE(fs::exists(temporaryFile()));
-  EXPECT_THAT(loggedLines(), IsEmpty());
+  EXPECT_THAT(log_.lines(), IsEmpty());
 }
 
 TEST_F(PreferencesJsonFileTest, FailedWriteIsLoggedAndKeepsTheValues) {
@@ -298,17 +288,17 @@ TEST_F(PreferencesJsonFileTest, FailedWriteIsLoggedAndKeepsTheValues) {
   writeText(folder(), "a plain file where the folder should be");
   prefs.setInt("volume", 80);
   prefs.flush();
-  EXPECT_THAT(loggedLines(), ElementsAre(AllOf(HasSubstr("could not save"), HasSubstr(file().string()))));
+  EXPECT_THAT(log_.lines(), ElementsAre(AllOf(HasSubstr("could not save"), HasSubstr(file().string()))));
   EXPECT_EQ(prefs.getInt("volume"), 80);
   EXPECT_TRUE(prefs.hasUnsavedChanges());
   prefs.flush();
-  EXPECT_EQ(loggedLines().size(), 1U) << "no new attempt without a new change";
+  EXPECT_EQ(log_.lines().size(), 1U) << "no new attempt without a new change";
 
   fs::remove(folder());
   prefs.setInt("volume", 81);
   prefs.flush();
   EXPECT_FALSE(prefs.hasUnsavedChanges());
-  EXPECT_EQ(loggedLines().size(), 1U);
+  EXPECT_EQ(log_.lines().size(), 1U);
   EXPECT_EQ(JsonFilePreferences(file()).getInt("volume"), 81);
 }
 
@@ -320,7 +310,7 @@ TEST_F(PreferencesJsonFileTest, UnreadableFileIsKeptUntilAValueChanges) {
   fs::permissions(file(), fs::perms::none);
   {
     JsonFilePreferences prefs(file());
-    EXPECT_THAT(loggedLines(), ElementsAre(AllOf(HasSubstr(file().string()), HasSubstr("Permission denied"))));
+    EXPECT_THAT(log_.lines(), ElementsAre(AllOf(HasSubstr(file().string()), HasSubstr("Permission denied"))));
     EXPECT_FALSE(prefs.hasKey("volume"));
   }
   fs::permissions(file(), fs::perms::owner_read);
@@ -333,7 +323,7 @@ TEST_F(PreferencesJsonFileTest, UnreadableFileIsKeptUntilAValueChanges) {
 TEST_F(PreferencesJsonFileTest, FolderInPlaceOfTheFileIsLoggedAndLeftAlone) {
   fs::create_directories(file());
   JsonFilePreferences prefs(file());
-  EXPECT_THAT(loggedLines(), ElementsAre(HasSubstr(file().string())));
+  EXPECT_THAT(log_.lines(), ElementsAre(HasSubstr(file().string())));
   EXPECT_TRUE(fs::is_directory(file()));
 }
 
@@ -373,7 +363,7 @@ TEST_P(PreferencesCorruptFileTest, IsSetAsideWithOneLogLineAndDefaults) {
   ASSERT_EQ(aside.size(), 1U);
   EXPECT_EQ(readText(aside.front()), GetParam().content);
   EXPECT_FALSE(fs::exists(file())) << "nothing changed, so no new file";
-  EXPECT_THAT(loggedLines(), ElementsAre(AllOf(HasSubstr(file().string()), HasSubstr(GetParam().reason),
+  EXPECT_THAT(log_.lines(), ElementsAre(AllOf(HasSubstr(file().string()), HasSubstr(GetParam().reason),
                                                HasSubstr(aside.front().string()))));
 }
 

@@ -136,42 +136,47 @@ TEST(RandomFloat, StaysInBoundsInEitherOrder) {
   EXPECT_EQ(random.range(4.0f, 4.0f), 4.0f);
 }
 
-TEST(RandomPoints, InsideUnitSphereIsUniformInVolume) {
-  Random random;
-  glm::vec3 sum(0);
-  float longest = 0;
+// What many draws of a point in the unit ball (or disc) add up to.
+struct UnitPointSpread {
+  int outside = 0;        // points farther than 1 from the centre, or not a number
+  float meanLength = 0;   // length of the mean point: near 0 when no side is favoured
+  float longest = 0;      // the farthest a point lies from the centre
+  double innerHalf = 0;   // the share of points closer than 0.5 to the centre
+};
+
+template <class Draw>
+UnitPointSpread spreadOf(Draw draw, int count = 20000) {
+  UnitPointSpread spread;
+  decltype(draw()) sum(0);
   int innerHalf = 0;
-  const int count = 20000;
   for (int i = 0; i < count; ++i) {
-    const glm::vec3 p = random.insideUnitSphere();
-    ASSERT_LE(glm::length(p), 1.0f);
+    const auto p = draw();
+    spread.outside += !(glm::length(p) <= 1.0f);
     sum += p;
-    longest = std::max(longest, glm::length(p));
+    spread.longest = std::max(spread.longest, glm::length(p));
     innerHalf += glm::length(p) < 0.5f;
   }
-  EXPECT_LT(glm::length(sum / float(count)), 0.02f);
-  EXPECT_GT(longest, 0.99f);
-  EXPECT_NEAR(innerHalf / double(count), 1.0 / 8.0, 0.01)
-      << "radius 0.5 holds an eighth of the volume";
+  spread.meanLength = glm::length(sum / float(count));
+  spread.innerHalf = innerHalf / double(count);
+  return spread;
+}
+
+TEST(RandomPoints, InsideUnitSphereIsUniformInVolume) {
+  Random random;
+  const UnitPointSpread spread = spreadOf([&] { return random.insideUnitSphere(); });
+  EXPECT_EQ(spread.outside, 0);
+  EXPECT_LT(spread.meanLength, 0.02f);
+  EXPECT_GT(spread.longest, 0.99f);
+  EXPECT_NEAR(spread.innerHalf, 1.0 / 8.0, 0.01) << "radius 0.5 holds an eighth of the volume";
 }
 
 TEST(RandomPoints, InsideUnitCircleIsUniformInArea) {
   Random random;
-  glm::vec2 sum(0);
-  float longest = 0;
-  int innerHalf = 0;
-  const int count = 20000;
-  for (int i = 0; i < count; ++i) {
-    const glm::vec2 p = random.insideUnitCircle();
-    ASSERT_LE(glm::length(p), 1.0f);
-    sum += p;
-    longest = std::max(longest, glm::length(p));
-    innerHalf += glm::length(p) < 0.5f;
-  }
-  EXPECT_LT(glm::length(sum / float(count)), 0.02f);
-  EXPECT_GT(longest, 0.99f);
-  EXPECT_NEAR(innerHalf / double(count), 1.0 / 4.0, 0.015)
-      << "radius 0.5 holds a quarter of the area";
+  const UnitPointSpread spread = spreadOf([&] { return random.insideUnitCircle(); });
+  EXPECT_EQ(spread.outside, 0);
+  EXPECT_LT(spread.meanLength, 0.02f);
+  EXPECT_GT(spread.longest, 0.99f);
+  EXPECT_NEAR(spread.innerHalf, 1.0 / 4.0, 0.015) << "radius 0.5 holds a quarter of the area";
 }
 
 }  // namespace

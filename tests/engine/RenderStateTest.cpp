@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/SceneFileFixture.h"
+#include "tests/support/GlmExpect.h"
 
 using engine::Camera;
 using engine::Material;
@@ -19,15 +20,7 @@ using engine::Renderer;
 using engine::SceneObject;
 using scene_fixture::joined;
 using testing_support::FrameDriver;
-
-namespace {
-
-void expectNear(glm::vec3 actual, glm::vec3 expected, const char* what) {
-  EXPECT_NEAR(glm::distance(actual, expected), 0.0f, 1e-4f)
-      << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
-}
-
-}  // namespace
+using testing_support::near;
 
 TEST(RenderMaterial, SharedUntilOneRendererWritesItsOwnCopy) {
   FrameDriver driver;
@@ -87,16 +80,17 @@ TEST(RenderCamera, ViewportOfAPointFollowsTheCamerasWorldPose) {
   camera.aspect = 2.0f;
 
   const float halfHeight = 10.0f * std::tan(glm::radians(30.0f));
-  expectNear(camera.worldToViewport({0, 1, 0}), {0.5f, 0.5f, 10}, "straight ahead, 10 m away");
-  expectNear(camera.worldToViewport({0, 1 + halfHeight, 0}), {0.5f, 1.0f, 10}, "top edge");
-  expectNear(camera.worldToViewport({-2 * halfHeight, 1 - halfHeight, 0}), {0.0f, 0.0f, 10}, "bottom left corner");
+  EXPECT_TRUE(near(camera.worldToViewport({0, 1, 0}), {0.5f, 0.5f, 10})) << "straight ahead, 10 m away";
+  EXPECT_TRUE(near(camera.worldToViewport({0, 1 + halfHeight, 0}), {0.5f, 1.0f, 10})) << "top edge";
+  EXPECT_TRUE(near(camera.worldToViewport({-2 * halfHeight, 1 - halfHeight, 0}), {0.0f, 0.0f, 10}))
+      << "bottom left corner";
   EXPECT_LT(camera.worldToViewport({0, 1, -20}).z, 0.0f) << "behind";
 
   camera.fieldOfView = 90.0f;
-  expectNear(camera.worldToViewport({0, 1 + 10, 0}), {0.5f, 1.0f, 10}, "a wider view");
+  EXPECT_TRUE(near(camera.worldToViewport({0, 1 + 10, 0}), {0.5f, 1.0f, 10})) << "a wider view";
 
   rig.transform().setEulerAngles({0, 90, 0});
-  expectNear(camera.worldToViewport({5, 1, -10}), {0.5f, 0.5f, 5}, "turned toward +x with its parent");
+  EXPECT_TRUE(near(camera.worldToViewport({5, 1, -10}), {0.5f, 0.5f, 5})) << "turned toward +x with its parent";
 }
 
 TEST(RenderCamera, ListedWhileEnabledOnActiveObjectsInCreationOrder) {

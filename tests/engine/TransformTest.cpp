@@ -2,18 +2,11 @@
 
 #include "engine/core/Math.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/GlmExpect.h"
 
 using engine::SceneObject;
 using testing_support::FrameDriver;
-
-namespace {
-
-void expectNear(glm::vec3 actual, glm::vec3 expected, const char* what) {
-  EXPECT_NEAR(glm::distance(actual, expected), 0.0f, 1e-4f)
-      << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
-}
-
-}  // namespace
+using testing_support::near;
 
 TEST(Transform, ChildWorldPoseFollowsTheParent) {
   FrameDriver driver;
@@ -24,14 +17,14 @@ TEST(Transform, ChildWorldPoseFollowsTheParent) {
   bed.transform().setEulerAngles({0, 90, 0});
   bed.transform().setLocalScale({2, 2, 2});
 
-  expectNear(pillow.transform().position(), {14, 2, 0}, "position");
-  expectNear(pillow.transform().forward(), {1, 0, 0}, "forward");
-  expectNear(pillow.transform().right(), {0, 0, -1}, "right");
-  expectNear(pillow.transform().lossyScale(), {2, 2, 2}, "scale");
-  expectNear(pillow.transform().eulerAngles(), {0, 90, 0}, "euler");
+  EXPECT_TRUE(near(pillow.transform().position(), {14, 2, 0})) << "position";
+  EXPECT_TRUE(near(pillow.transform().forward(), {1, 0, 0})) << "forward";
+  EXPECT_TRUE(near(pillow.transform().right(), {0, 0, -1})) << "right";
+  EXPECT_TRUE(near(pillow.transform().lossyScale(), {2, 2, 2})) << "scale";
+  EXPECT_TRUE(near(pillow.transform().eulerAngles(), {0, 90, 0})) << "euler";
 
   pillow.transform().setPosition({10, 0, 4});
-  expectNear(pillow.transform().localPosition(), {-2, 0, 0}, "local from world");
+  EXPECT_TRUE(near(pillow.transform().localPosition(), {-2, 0, 0})) << "local from world";
 }
 
 TEST(Transform, ReparentingKeepsOrResetsTheWorldPose) {
@@ -43,13 +36,13 @@ TEST(Transform, ReparentingKeepsOrResetsTheWorldPose) {
   key.transform().setPosition({5, 0, 0});
 
   key.transform().setParent(&hand.transform(), true);
-  expectNear(key.transform().position(), {5, 0, 0}, "kept world position");
-  expectNear(key.transform().forward(), {0, 0, 1}, "kept world rotation");
+  EXPECT_TRUE(near(key.transform().position(), {5, 0, 0})) << "kept world position";
+  EXPECT_TRUE(near(key.transform().forward(), {0, 0, 1})) << "kept world rotation";
 
   key.transform().setParent(nullptr);
   key.transform().setParent(&hand.transform(), false);
-  expectNear(key.transform().localPosition(), {5, 0, 0}, "local kept");
-  expectNear(key.transform().position(), hand.transform().transformPoint({5, 0, 0}), "moved");
+  EXPECT_TRUE(near(key.transform().localPosition(), {5, 0, 0})) << "local kept";
+  EXPECT_TRUE(near(key.transform().position(), hand.transform().transformPoint({5, 0, 0}))) << "moved";
 
   hand.transform().setParent(&key.transform());
   EXPECT_EQ(hand.transform().parent(), nullptr) << "a cycle is refused";
@@ -60,9 +53,9 @@ TEST(Transform, LookAtAndWorldVersion) {
   SceneObject& room = driver.scene().create("room");
   SceneObject& eye = driver.scene().create("eye", &room.transform());
   eye.transform().lookAt({0, 0, -5});
-  expectNear(eye.transform().forward(), {0, 0, -1}, "look backward");
+  EXPECT_TRUE(near(eye.transform().forward(), {0, 0, -1})) << "look backward";
   eye.transform().lookAt({3, 0, 0});
-  expectNear(eye.transform().forward(), {1, 0, 0}, "look right");
+  EXPECT_TRUE(near(eye.transform().forward(), {1, 0, 0})) << "look right";
 
   auto before = eye.transform().worldVersion();
   room.transform().setPosition({0, 1, 0});

@@ -3,17 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiDropdown.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LogCapture.h"
 
 using engine::GuiRect;
 using engine::UiDropdown;
 using engine::UiRect;
 using testing_support::FrameDriver;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -59,14 +60,12 @@ TEST_F(UiDropdownTest, SettingTheValueRunsTheCallbackOnlyWhenItChanges) {
 }
 
 TEST_F(UiDropdownTest, AnIndexOutsideTheOptionsIsClampedAndSaidSo) {
-  static std::vector<std::string> lines;
-  engine::setLogSink([](std::string_view line) { lines.emplace_back(line); });
+  LogCapture log;
   dropdown->setValue(7);
   dropdown->setValue(-1);
-  engine::setLogSink(nullptr);
   EXPECT_EQ(changes, (std::vector<int>{3, 0}));
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "brekka: ui: drop-down on \"levels\": option 7 is outside 0..3; using the nearest");
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[0], "brekka: ui: drop-down on \"levels\": option 7 is outside 0..3; using the nearest");
 }
 
 TEST_F(UiDropdownTest, ThePlayerOpensTheListAndTapsAnOption) {

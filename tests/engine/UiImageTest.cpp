@@ -3,16 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LogCapture.h"
 
 using engine::AnchoredRect;
 using engine::FillDirection;
 using engine::UiImage;
 using engine::UiRect;
 using testing_support::FrameDriver;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -190,12 +191,11 @@ TEST_F(UiImageTest, AnImageIsDestroyedMidFadeAndTheFadesGoOn) {
 }
 
 TEST_F(UiImageTest, AnAlphaOutsideZeroToOneIsClampedAndSaidSo) {
-  static std::vector<std::string> lines;
-  engine::setLogSink([](std::string_view line) { lines.emplace_back(line); });
+  LogCapture log;
   UiImage& img = image(kMiddlePanel);
   img.crossFadeAlpha(1.5f, 0.0f, true);
-  engine::setLogSink(nullptr);
   EXPECT_EQ(img.alpha(), 1.0f);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("image on \"image\": cross-fade alpha 1.5"), std::string::npos) << lines[0];
+  ASSERT_EQ(log.lines().size(), 1u);
+  const std::string& line = log.lines()[0];
+  EXPECT_NE(line.find("image on \"image\": cross-fade alpha 1.5"), std::string::npos) << line;
 }

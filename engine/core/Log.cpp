@@ -20,4 +20,6 @@ void logLine(std::string_view module, std::string_view message) {
 
 void setLogSink(LogSink sink) { currentSink = sink; }
 
+LogSink logSink() { return currentSink; }
+
 }  // namespace engine

@@ -11,5 +11,7 @@ void logLine(std::string_view module, std::string_view message);
 /// Replaces where log lines go (nullptr restores standard error). Used by tests.
 using LogSink = void (*)(std::string_view line);
 void setLogSink(LogSink sink);
+/// The sink now in use (nullptr for standard error), so a temporary one can be undone.
+LogSink logSink();
 
 }  // namespace engine

@@ -21,15 +21,15 @@ namespace testing_support {
 class LogCapture {
  public:
   /// Starts capturing; an enclosing capture gets no lines until this one is gone.
-  LogCapture() : outer_(live_) {
+  LogCapture() : outer_(live_), previousSink_(engine::logSink()) {
     live_ = this;
     engine::setLogSink(&receive);
   }
-  /// Stops capturing and gives the lines back to the enclosing capture, or to standard error.
+  /// Stops capturing and gives the lines back to whoever had them before.
   ~LogCapture() {
     assert(live_ == this && "log captures must end in the reverse order they began");
     live_ = outer_;
-    engine::setLogSink(outer_ ? &receive : nullptr);
+    engine::setLogSink(previousSink_);
   }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
@@ -54,6 +54,7 @@ class LogCapture {
 
   static inline LogCapture* live_ = nullptr;
   LogCapture* outer_;
+  engine::LogSink previousSink_;
   std::vector<std::string> lines_;
 };
 

@@ -1,0 +1,21 @@
+#include "audio/OneShotHere.h"
+
+#include <string>
+
+#include "engine/audio/OneShotAudio.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+namespace brekka {
+
+void playOnceHere(const engine::Component& owner, const engine::SoundClip* clip, std::string_view field) {
+  if (!clip) {
+    engine::logLine("audio", std::string(owner.typeName()) + " on \"" + owner.object().name() + "\": " +
+                                 std::string(field) + " is not set, so nothing plays");
+    return;
+  }
+  engine::playClipAtPoint(owner.scene(), *clip, owner.transform().position(), 1.0f);
+}
+
+}  // namespace brekka

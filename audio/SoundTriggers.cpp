@@ -1,0 +1,94 @@
+#include "audio/SoundTriggers.h"
+
+#include <string>
+
+#include "audio/FadeNightSound.h"
+#include "audio/backgroundSound.h"
+#include "engine/core/Log.h"
+
+namespace brekka {
+namespace {
+
+constexpr std::string_view kPlayerTag = "Player";
+
+}  // namespace
+
+void PlayerSoundTrigger::onTriggerEnter(engine::SceneObject& other) {
+  if (other.compareTag(kPlayerTag)) playerEntered();
+}
+
+engine::SceneObject* PlayerSoundTrigger::required(engine::SceneObject* holder, std::string_view field) const {
+  if (!holder) reportMissing(field, "scene object");
+  return holder;
+}
+
+void PlayerSoundTrigger::reportMissing(std::string_view field, std::string_view what) const {
+  engine::logLine("audio", std::string(typeName()) + " on \"" + object().name() + "\": " + std::string(field) +
+                               " names no " + std::string(what) + ", so the player's entry changes nothing there");
+}
+
+void TriggerNightSoundHigh::registerType(engine::ComponentRegistry& registry) {
+  registry.add<TriggerNightSoundHigh>()
+      .field<engine::SceneObject*>("nightSoundHolder", &TriggerNightSoundHigh::nightSoundHolder)
+      .looksUpTag(std::string(kPlayerTag));
+}
+
+void TriggerNightSoundHigh::playerEntered() {
+  if (auto* night = componentOf<FadeNightSound>(nightSoundHolder, "nightSoundHolder")) night->fadeUp();
+}
+
+void TriggerNightSoundLow::registerType(engine::ComponentRegistry& registry) {
+  registry.add<TriggerNightSoundLow>()
+      .field<engine::SceneObject*>("nightSoundHolder", &TriggerNightSoundLow::nightSoundHolder)
+      .looksUpTag(std::string(kPlayerTag));
+}
+
+void TriggerNightSoundLow::playerEntered() {
+  if (auto* night = componentOf<FadeNightSound>(nightSoundHolder, "nightSoundHolder")) night->fadeDown();
+}
+
+// Each side on its own: a broken reference on one still lets the other loop change.
+void BackgroundSoundSwap::playerEntered() {
+  if (auto* leaving = componentOf<backgroundSound>(Sound1, "Sound1")) leaving->fadeDown = true;
+  if (auto* coming = componentOf<backgroundSound>(Sound2, "Sound2")) coming->fadeUp = true;
+}
+
+void fadeBGsounds::registerType(engine::ComponentRegistry& registry) {
+  registry.add<fadeBGsounds>()
+      .field<engine::SceneObject*>("Sound1", &fadeBGsounds::Sound1)
+      .field<engine::SceneObject*>("Sound2", &fadeBGsounds::Sound2)
+      .looksUpTag(std::string(kPlayerTag));
+}
+
+void fadeBGsoundsBR::registerType(engine::ComponentRegistry& registry) {
+  registry.add<fadeBGsoundsBR>()
+      .field<engine::SceneObject*>("Sound1", &fadeBGsoundsBR::Sound1)
+      .field<engine::SceneObject*>("Sound2", &fadeBGsoundsBR::Sound2)
+      .field("landSoundTrigger", &fadeBGsoundsBR::landSoundTrigger)
+      .looksUpTag(std::string(kPlayerTag));
+}
+
+void fadeBGsoundsBR::playerEntered() {
+  BackgroundSoundSwap::playerEntered();
+  if (auto* trigger = required(landSoundTrigger, "landSoundTrigger")) trigger->setActive(true);
+}
+
+void triggerForestSound::registerType(engine::ComponentRegistry& registry) {
+  registry.add<triggerForestSound>()
+      .field("soundHolder", &triggerForestSound::soundHolder)
+      .looksUpTag(std::string(kPlayerTag));
+}
+
+void triggerForestSound::playerEntered() {
+  if (auto* holder = required(soundHolder, "soundHolder")) {
+    holder->setActive(true);
+    startSequence(forestSoundOn());
+  }
+}
+
+engine::Sequence triggerForestSound::forestSoundOn() {
+  co_await engine::waitSeconds(kSoundSeconds);
+  if (soundHolder) soundHolder->setActive(false);
+}
+
+}  // namespace brekka

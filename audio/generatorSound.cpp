@@ -1,0 +1,35 @@
+#include "audio/generatorSound.h"
+
+#include <string>
+
+#include "audio/FaderSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+namespace brekka {
+
+void generatorSound::registerType(engine::ComponentRegistry& registry) {
+  registry.add<generatorSound>()
+      .field("generatorStart", &generatorSound::generatorStart)
+      .field("generatorRun", &generatorSound::generatorRun);
+}
+
+void generatorSound::awake() { source_ = ownSoundSource(*this); }
+
+void generatorSound::startGen() {
+  if (!source_) return;
+  if (generatorStart) source_->playOneShot(*generatorStart, 1.0f);
+  else engine::logLine("audio", "generatorSound on \"" + object().name() + "\": generatorStart is not set");
+  startSequence(startingUp());
+}
+
+engine::Sequence generatorSound::startingUp() {
+  co_await engine::waitSeconds(kStartSeconds);
+  runGen();
+}
+
+void generatorSound::runGen() {
+  if (source_) source_->play();
+}
+
+}  // namespace brekka

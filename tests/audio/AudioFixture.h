@@ -10,50 +10,23 @@
 #include "engine/audio/AudioWorld.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundClip.h"
-#include "engine/core/Log.h"
+#include "tests/support/AudioRig.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LogCapture.h"
 
 namespace audio_fixture {
 
 inline constexpr double kFps = 60.0;
 inline constexpr std::uint64_t kSeed = 7;
 
-/// Everything logged while one LogCapture lives.
-class LogCapture {
- public:
-  LogCapture() {
-    lines().clear();
-    engine::setLogSink([](std::string_view line) { lines().emplace_back(line); });
-  }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  ~LogCapture() { engine::setLogSink(nullptr); }
-
-  /// True when some line holds every one of `pieces`.
-  bool has(std::initializer_list<std::string_view> pieces) const {
-    for (const std::string& line : lines()) {
-      bool all = true;
-      for (std::string_view piece : pieces) all = all && line.find(piece) != std::string::npos;
-      if (all) return true;
-    }
-    return false;
-  }
-  static std::vector<std::string>& lines() {
-    static std::vector<std::string> captured;
-    return captured;
-  }
+/// Log lines captured while it lives; the audio tests ask whether some line holds all pieces.
+struct LogCapture : testing_support::LogCapture {
+  bool has(std::initializer_list<std::string_view> pieces) const { return count(pieces) > 0; }
 };
 
 /// A real engine at 60 frames a second with an audio world that records every voice.
-struct AudioRig {
-  AudioRig() : driver(kFps, kSeed) {
-    auto recording = std::make_unique<engine::NullAudioBackend>();
-    backend = recording.get();
-    world = &driver.engine().addSystem<engine::AudioWorld>(std::move(recording));
-  }
-
-  engine::Scene& scene() { return driver.scene(); }
-  double now() { return driver.engine().time().time; }
+struct AudioRig : testing_support::AudioRig {
+  AudioRig() : testing_support::AudioRig(kFps, kSeed) {}
 
   /// A silent mono clip of `seconds`, kept in the engine's asset library.
   const engine::SoundClip& clip(const std::string& name, double seconds = 1.0) {
@@ -85,10 +58,6 @@ struct AudioRig {
     for (const auto& voice : backend->voices()) count += voice.clipName == clipName;
     return count;
   }
-
-  testing_support::FrameDriver driver;
-  engine::NullAudioBackend* backend = nullptr;
-  engine::AudioWorld* world = nullptr;
 };
 
 }  // namespace audio_fixture

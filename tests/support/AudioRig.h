@@ -19,7 +19,7 @@ namespace testing_support {
 
 /// An engine at `fps` frames a second whose audio world plays on a NullAudioBackend.
 struct AudioRig {
-  explicit AudioRig(double fps = 60.0) : driver(fps) {
+  explicit AudioRig(double fps = 60.0, std::uint64_t seed = 1) : driver(fps, seed) {
     auto recording = std::make_unique<engine::NullAudioBackend>();
     backend = recording.get();
     world = &driver.engine().addSystem<engine::AudioWorld>(std::move(recording));

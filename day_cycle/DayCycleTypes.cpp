@@ -1,5 +1,7 @@
 #include "day_cycle/DayCycleTypes.h"
 
+#include "day_cycle/furnitureControlls.h"
+#include "day_cycle/playerCaughtUnderBed.h"
 #include "day_cycle/startNewDay.h"
 #include "day_cycle/dropDownOptions.h"
 #include "day_cycle/DiffEasyTextCheck.h"
@@ -10,13 +12,17 @@
 #include "day_cycle/BetweenScenesValues.h"
 #include "day_cycle/BrekkaGoneText.h"
 #include "day_cycle/playerDead.h"
+#include "day_cycle/playerCaught.h"
 
 namespace brekka {
 
 void registerDayCycleTypes(engine::ComponentRegistry& registry) {
+  playerCaughtUnderBed::registerType(registry);
+  furnitureControlls::registerType(registry);
   startNewDay::registerType(registry);
   BrekkaGoneText::registerType(registry);
   playerDead::registerType(registry);
+  playerCaught::registerType(registry);
   dropDownOptions::registerType(registry);
   DiffEasyTextCheck::registerType(registry);
   LocksOnOff::registerType(registry);

@@ -1,29 +1,282 @@
 #pragma once
-// Brekka's brain: patrol, chase, search and catch. This holds the blackboard flags the day
-// cycle resets at every new day; the brain's own physics step comes with the enemy work.
+// Brekka's brain: patrol, chase, search, doors, hiding places and the catch by reach.
+//
+// The component is also the game's blackboard: trigger volumes, hiding buttons, weapons, the day
+// controller and the end-of-day sequences read and write its public flags directly. Its whole
+// behaviour runs once per physics step (fixedUpdate), as a fixed list of steps; she is "down"
+// while any of hitByArrow, hitByGun, bastuKilled is set, and most steps are skipped then.
 
+#include <optional>
 #include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Template.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+class ClipPlayer;
+class NavAgent;
+class NavObstacle;
+class Transform;
+}  // namespace engine
 
 namespace brekka {
 
-/// The enemy brain on Brekka's object; enabled by the day controller once the player is up.
+class BrekkaFootstep;
+class BrekkaSounds;
+class fadeUpDownBrekkaHunt;
+class fadeUpDownTeddyMusic;
+
+/// The enemy brain on Brekka's object "BrekkaParent"; enabled by the day controller once the
+/// player is up. Scene references are required unless noted.
 class EnemyAIBrekka : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "EnemyAIBrekka";
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  float timerBed = 0.0f;           ///< seconds she has watched the bed the player hides under
-  bool playerNearBrekka = false;   ///< the player is inside her proximity volume
-  bool playerHaveTeddy = false;    ///< the player carries the teddy
-  bool playerHiding = false;       ///< the player hides in a hiding place
-  bool brekkaInBastu = false;      ///< she is shut in the sauna
-  float bastuTimer = 15.0f;        ///< seconds of heat the sauna still needs
-  float bastuDoorTimer = 20.0f;    ///< seconds until she breaks out of the sauna
-  bool bastuTimeOff = false;       ///< the sauna timers have run out
+  /// Cross-fade length of every clip change, seconds.
+  static constexpr float kCrossFade = 0.3f;
+
+  engine::SceneObject* GameIsDone = nullptr;        ///< read by the prison camera trigger
+  engine::Transform* brekkaEye = nullptr;           ///< her eye point; `distance` is measured from it
+  engine::Transform* target = nullptr;              ///< where she walks to; the agent follows it every step
+  engine::Transform* bedtargetTemp1 = nullptr;      ///< the spot in front of bed 1
+  engine::Transform* bedtargetTemp2 = nullptr;      ///< the spot in front of bed 2
+  engine::Transform* bedtargetTemp3 = nullptr;      ///< the spot in front of bed 3
+  engine::Transform* coffintargetTemp4 = nullptr;   ///< the spot in front of the house coffin
+  engine::Transform* coffintargetTempBY = nullptr;  ///< the spot in front of the backyard coffin
+  engine::Transform* cartargetTemp = nullptr;       ///< the spot beside the car
+  engine::SceneObject* bedCam1 = nullptr;           ///< under-bed view of bed 1; carries bedEyes
+  engine::SceneObject* bedCam2 = nullptr;           ///< under-bed view of bed 2; carries bedEyes2
+  engine::SceneObject* bedCam3 = nullptr;           ///< under-bed view of bed 3; carries bedEyes3
+  engine::SceneObject* coffinHead1 = nullptr;       ///< used by the catch sequence
+  engine::SceneObject* coffinHead2 = nullptr;       ///< used by the catch sequence
+  bool hidingUnderBed1 = false;                     ///< the player hides under bed 1 (hiding buttons)
+  bool hidingUnderBed2 = false;                     ///< the player hides under bed 2
+  bool hidingUnderBed3 = false;                     ///< the player hides under bed 3
+  bool hidingInCoffin4 = false;                     ///< the player hides in the house coffin
+  bool hidingInCoffinBY = false;                    ///< the player hides in the backyard coffin
+  bool hidingInCar = false;                         ///< the player hides in the car
+  bool playerHiding = false;     ///< the player stands in a hiding volume (wardrobe, hole, sauna ...)
+  bool playerInHole = false;     ///< the player is in a crawl hole or vent: no catch, no sight
+  bool brekkaInBastu = false;    ///< she is shut in the sauna
+  bool bastuswitchOn = false;    ///< the sauna heater is on
+  bool bastuBomNere = false;     ///< the sauna door bar is down
+  bool bastuTimeOff = false;     ///< the sauna door timer has fired
+  float bastuTimer = 15.0f;      ///< seconds of heat the sauna still needs
+  float bastuDoorTimer = 20.0f;  ///< seconds until she breaks out of the sauna
+  engine::SceneObject* bastuDoor = nullptr;      ///< the sauna door (clip player with "InnerdoorOpen")
+  engine::NavObstacle* bastuDoorCarv = nullptr;  ///< the sauna door's obstacle
+  engine::SceneObject* bastuBom = nullptr;       ///< the sauna door bar
+  bool StartbastuSafeTimer = false;              ///< the sauna release timer runs
+  float bastuSafeTimer = 0.0f;                   ///< seconds of the sauna release timer
+  engine::Transform* player = nullptr;           ///< "Player", found at start
+  engine::SceneObject* Player = nullptr;         ///< the player's object (catch sequence)
+  engine::Transform* playerPos = nullptr;        ///< the camera "Main Camera", found at start
+  engine::NavAgent* navComponent = nullptr;      ///< her navigation agent, found on her object at start
+  float number = 0.0f;                           ///< the last random pick, 1 to 32
+  float speed = 0.0f;                            ///< turn rate toward a target, radians per second
+  engine::Transform* nav1 = nullptr;             ///< patrol points "Nav1" ... "Nav16", found at start
+  engine::Transform* nav2 = nullptr;
+  engine::Transform* nav3 = nullptr;
+  engine::Transform* nav4 = nullptr;
+  engine::Transform* nav5 = nullptr;
+  engine::Transform* nav6 = nullptr;
+  engine::Transform* nav7 = nullptr;
+  engine::Transform* nav8 = nullptr;
+  engine::Transform* nav9 = nullptr;
+  engine::Transform* nav10 = nullptr;
+  engine::Transform* nav11 = nullptr;
+  engine::Transform* nav12 = nullptr;
+  engine::Transform* nav13 = nullptr;
+  engine::Transform* nav14 = nullptr;
+  engine::Transform* nav15 = nullptr;
+  engine::Transform* nav16 = nullptr;
+  bool seePlayer = false;         ///< she sees the player (sight; also set by the car start)
+  bool seePlayerTimer = false;    ///< she follows without sight; the lost-sight timer runs
+  bool waypointStop = false;      ///< she has reached her patrol point and waits
+  bool waypointStart = true;      ///< she is under way to a patrol point
+  float distanceWaypoint = 0.0f;  ///< metres from her position to `target`
+  float distance = 0.0f;          ///< metres from `brekkaEye` to the camera
+  float attackDistance = 0.0f;    ///< catch reach, metres; 4.5 on stairs, 4 on the floor after
+  float timer = 0.0f;             ///< seconds waited at a patrol point (limit 10)
+  float timerSee = 0.0f;          ///< seconds without sight while following (limit 6)
+  float timerSearch = 0.0f;       ///< seconds of search (limit 8)
+  float timerBed = 0.0f;          ///< seconds spent checking a hiding place (limit 3)
+  float safeTimer = 0.0f;         ///< watchdog: seconds since her last fresh goal (limit 80)
+  bool resetSafeTimer = false;    ///< the watchdog was reset for the current noise
+  bool startTimerSearch = false;  ///< a search runs (set and cleared with BrekkaSearching)
+  bool BrekkaSearching = false;   ///< a search runs
+  bool attackingPlayer = false;   ///< she is catching the player
+  bool huntPlayer = false;        ///< she hunts the player (drives the hunt music)
+  bool brekkaIsFollow = false;    ///< she follows the player
+  engine::SceneObject* animationHolder = nullptr;  ///< carries her ClipPlayer and BrekkaFootstep
+  bool stopWalk = false;                           ///< latch: the standing clip is chosen for this stop
+  bool brekkaHearObject = false;                   ///< she heard a noise and walks to its marker
+  bool playerHidingUnderBed = false;               ///< the player hides under a bed
+  bool playerHidingInCoffin = false;               ///< the player hides in the house coffin
+  bool playerHidingInCoffinBackyard = false;       ///< the player hides in the backyard coffin
+  bool playerHidingInCar = false;                  ///< the player hides in the car
+  bool brekkaLookUnderBed = false;                 ///< she looks under a bed (under-bed catch)
+  engine::SceneObject* allBedButtons = nullptr;    ///< the hiding buttons; hidden at a hiding-place catch
+  bool playerGetCaught = false;                    ///< the player is caught or dead
+  bool playerFallDeath = false;                    ///< the player died by falling
+  bool dontHitPlayer = false;                      ///< read by the catch sequence
+  engine::SceneObject* doorRay = nullptr;      ///< origin of the door probe; it runs along its forward axis
+  engine::SceneObject* checkGround = nullptr;  ///< origin of the ground probe
+  float seeClosedDoorTimer = 0.0f;             ///< seconds spent at a door
+  bool brekkaSeeDoor = false;                  ///< she stands at a closed door
+  bool brekkaSeeLockedDoor = false;            ///< she stands at a locked door
+  bool stopSeeLockedDoor = false;  ///< she gave up on a locked door; ignores them until the probe is free
+  /// Carries furnitureControlls, playerCaughtUnderBed and checkTheCar.
+  engine::SceneObject* gameController = nullptr;
+  bool playerCaughtLastTime = false;                     ///< the struck catch (catch sequence)
+  engine::SceneObject* playerHukaKnapp = nullptr;        ///< carries playerCrawl (catch sequence)
+  engine::SceneObject* playerHukaKnappParent = nullptr;  ///< the crouch button's holder
+  engine::SceneObject* optionButton = nullptr;        ///< the options button; hidden at a hiding-place catch
+  engine::Transform* PlayerCoffinPos = nullptr;       ///< catch sequence: out of the house coffin
+  engine::Transform* PlayerCoffinBYPos = nullptr;     ///< catch sequence: out of the backyard coffin
+  engine::SceneObject* coffinLock = nullptr;          ///< the house coffin's lid
+  engine::SceneObject* coffinLockBY = nullptr;        ///< the backyard coffin's lid
+  const engine::Template* bearTrap = nullptr;         ///< the bear trap she drops
+  const engine::Template* bearTrapOrganic = nullptr;  ///< the nightmare bear trap
+  engine::Transform* bearTrapSP = nullptr;            ///< where a dropped trap is placed, with its rotation
+  bool droppingBeartrap = false;                      ///< she stands to drop a trap
+  bool soundPlaying = false;                          ///< the under-bed sound has started for this catch
+  engine::SceneObject* soundHolder1 = nullptr;        ///< carries soundEffectsBeds of bed 1
+  engine::SceneObject* soundHolder2 = nullptr;        ///< carries soundEffectsBeds of bed 2
+  engine::SceneObject* soundHolder3 = nullptr;        ///< carries soundEffectsBeds of bed 3
+  engine::SceneObject* playerSounds = nullptr;        ///< carries the sound bank (catch sequence)
+  engine::SceneObject* brekkaSounds = nullptr;        ///< carries BrekkaSounds, her voice
+  std::vector<engine::SceneObject*> NPoints;          ///< scratch list of the noise markers found by tag
+  bool seeStairs = false;                             ///< her ground probe stands on stairs
+  bool hitByArrow = false;                            ///< hit by a crossbow arrow
+  bool hitByGun = false;                              ///< hit by the shotgun
+  bool bastuKilled = false;                           ///< killed in the sauna
+  bool ragdollSpawn = false;                          ///< the knock-down reaction has started once
+  const engine::Template* brekkaRagdoll = nullptr;    ///< ragdoll for the arrow and the sauna
+  const engine::Template* brekkaForceRagdoll = nullptr;  ///< ragdoll for the shotgun
+  engine::SceneObject* brekkaDisaper = nullptr;          ///< her visible body
+  engine::SceneObject* brekkaGoneNormalText1 = nullptr;  ///< "Brekka is gone" messages, per level
+  engine::SceneObject* brekkaGoneEasyText1 = nullptr;
+  engine::SceneObject* brekkaGoneHardText1 = nullptr;
+  engine::SceneObject* brekkaGoneExtremeText1 = nullptr;
+  engine::SceneObject* brekkaGoneEasyShotText = nullptr;  ///< the same after the shotgun
+  engine::SceneObject* brekkaGoneNormalShotText = nullptr;
+  engine::SceneObject* brekkaGoneHardShotText = nullptr;
+  engine::SceneObject* brekkaGoneExtremeShotText = nullptr;
+  float brekkasVarSpeed = 0.0f;        ///< chase speed of the agent, metres per second (set at start)
+  float brekkasAnimSpeed = 0.0f;       ///< playback speed of "Walk" while chasing (set at start)
+  bool playerInPrison = false;         ///< the player is in the prison cell
+  bool prisondoorClosed = false;       ///< she came to the cell while the player was shut in
+  bool playerNearBrekka = false;       ///< the player is within her proximity volume
+  bool BrekkaGonnaSmack = false;       ///< the player is inside her proximity volume right now
+  bool playerHaveTeddy = false;        ///< the player carries the teddy
+  bool spiderIsDead = false;           ///< the spider is dead
+  bool playerStartCar = false;         ///< the player started the car's engine
+  bool brekkaEyeColorTimerOn = false;  ///< the eye-glow timer runs
+  float brekkaEyeColorTimer = 0.0f;    ///< seconds since the teddy was put down
+  engine::SceneObject* brekkaEyeColor = nullptr;         ///< her eyes; its renderer's colour glows
+  engine::SceneObject* teddyMusicHolder = nullptr;       ///< carries fadeUpDownTeddyMusic
+  engine::SceneObject* BrekkaHuntMusicHolder = nullptr;  ///< carries fadeUpDownBrekkaHunt
+
+  /// Engine call, once: first patrol point, references, chase pace by difficulty.
+  void start() override;
+  /// Engine call, every physics step: the whole brain.
+  void fixedUpdate() override;
+  /// Knock-down by an arrow or the sauna; started by the knock-down entry. Its steps come with
+  /// the enemy reactions; for now it ends at once.
+  virtual engine::Sequence brekkaHitByArrow();
+  /// Knock-down by the shotgun; called by the knock-down entry. Comes with the enemy reactions;
+  /// for now it does nothing.
+  virtual void brekkaHitByGun();
+  /// Stands and drops a bear trap 10 s after a search ended.
+  virtual engine::Sequence dropBearTrap();
+  /// Her proximity volume: the player (not hiding) is near and becomes her target.
+  void onTriggerStay(engine::SceneObject& other) override;
+  /// Her proximity volume: the player left it.
+  void onTriggerExit(engine::SceneObject& other) override;
+  /// Proximity bookkeeping and turning toward a close player; physics step 16.5.
+  virtual void BrekkaDecisions();
+  /// Turns her toward `target` by at most speed x frame time radians.
+  virtual void facePlayer();
+  /// Faces the spot of the occupied hiding place at once.
+  virtual void facePlayerBed();
+  /// The catch; started at a catch by reach and at a coffin check. Its steps come with the enemy
+  /// reactions; for now it ends at once.
+  virtual engine::Sequence Playercaught();
+  /// Switches to chasing the player.
+  virtual void followPlayer();
+  /// Cleans up noise markers and walks to the patrol point of `number`.
+  virtual void newNav();
+  /// Restores knocked-over furniture 15 s after it starts.
+  virtual engine::Sequence cleaning();
+
+ private:
+  bool down() const { return hitByArrow || hitByGun || bastuKilled; }
+  bool atDoor() const { return brekkaSeeDoor || brekkaSeeLockedDoor; }
+  bool moving() const;
+  engine::ClipPlayer* clips() const;
+  void crossFade(std::string_view clip) const;
+  void walkClipSpeed(float clipSpeed) const;
+  void setAgentSpeed(float agentSpeed) const;
+  void setStoppingDistance(float metres) const;
+  void walkOrIdle() const;
+  bool nightmareMusic() const;
+  fadeUpDownBrekkaHunt* huntMusic() const;
+  fadeUpDownTeddyMusic* teddyMusic() const;
+  BrekkaFootstep* footstep() const;
+  void setHuntMusic(bool on) const;
+  engine::Transform* patrolPoint(int pick) const;
+  void pickNewPatrolPoint();
+  void turnToward(glm::vec3 goal);
+  void faceAt(glm::vec3 point);
+  std::optional<engine::RaycastHit> probe(const engine::SceneObject& origin, glm::vec3 direction,
+                                          float length) const;
+  void setChasePace();
+
+  void teddyGlow();
+  void measures();
+  bool caughtStop();
+  void defaultTarget();
+  void watchdog();
+  void knockDownEntry();
+  void walkOrStand();
+  void destinationAndArrival();
+  void waitAtPatrolPoint();
+  void sightAndHunt();
+  void startHunt();
+  void losingSight();
+  void search();
+  void endSearch();
+  void doorProbe();
+  void doorRule(engine::SceneObject& door);
+  void freeDoorProbe();
+  void closedDoor(engine::SceneObject& door, std::string_view openClip);
+  void lockedDoor(engine::SceneObject& door, bool opens);
+  void barredDoor();
+  void wardrobe(engine::SceneObject& door);
+  void hold();
+  void resume();
+  void giveUp(bool ignoreLocked);
+  void playOn(engine::SceneObject& door, std::string_view clip) const;
+  void groundProbe();
+  bool catchByReach();
+  void hidingHearingDecisions();
+  bool checkHidingPlace();
+  void checkUnderBed();
+  void lookUnderBed();
+  void checkCoffin(const bool& stillHiding);
+  void hearing();
+  void seenHiding();
+  void turnToClosePlayer();
+  void saunaTimers();
 };
 
 }  // namespace brekka

@@ -1,9 +1,102 @@
 #include "enemy/EnemyEye.h"
 
+#include <array>
+
+#include <glm/glm.hpp>
+
+#include "day_cycle/UnsetReferences.h"
+#include "enemy/EnemyAIBrekka.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
+#include "player/FPSControllerNEW.h"
+
 namespace brekka {
+namespace {
+
+constexpr std::string_view kDifficultyKey = "DiffData";
+constexpr int kEasy = 1;
+constexpr int kHard = 2;
+constexpr int kExtreme = 3;
+
+// Squared ranges by cover: crouching and hiding, one of the two, neither.
+using RangeRow = std::array<float, 3>;
+constexpr RangeRow kNormalRanges{300.0f, 500.0f, 700.0f};
+constexpr RangeRow kEasyRanges{100.0f, 150.0f, 200.0f};
+constexpr RangeRow kHardRanges{400.0f, 600.0f, 800.0f};
+
+// Strictly inside: a target on the very edge of the view is not seen.
+bool insideView(glm::vec3 viewport) {
+  return viewport.x > 0.0f && viewport.x < 1.0f && viewport.y > 0.0f && viewport.y < 1.0f && viewport.z > 0.0f;
+}
+
+}  // namespace
 
 void EnemyEye::registerType(engine::ComponentRegistry& registry) {
-  registry.add<EnemyEye>().field("seeRange", &EnemyEye::seeRange);
+  registry.add<EnemyEye>()
+      .field("layerMask", &EnemyEye::layerMask)
+      .field("myTransform", &EnemyEye::myTransform)
+      .field("target", &EnemyEye::target)
+      .field("cam", &EnemyEye::cam)
+      .field("brekka", &EnemyEye::brekka)
+      .field("seeRange", &EnemyEye::seeRange)
+      .field("playerCrouch", &EnemyEye::playerCrouch);
 }
+
+float EnemyEye::sightRange(int difficulty, bool crouching, bool hiding) {
+  const RangeRow& row = difficulty == kEasy                             ? kEasyRanges
+                        : difficulty == kHard || difficulty == kExtreme ? kHardRanges
+                                                                        : kNormalRanges;
+  if (crouching && hiding) return row[0];
+  if (crouching || hiding) return row[1];
+  return row[2];
+}
+
+void EnemyEye::start() {
+  layerMask = ~layerMask;
+  cam = object().getComponent<engine::Camera>();
+  seeRange = difficulty() == kHard ? kStartRangeHard : kStartRange;
+  reportUnsetReferences(*this, {{"myTransform", myTransform != nullptr},
+                                {"target", target != nullptr},
+                                {"Camera on the eye's own object (cam)", cam != nullptr},
+                                {"brekka with an EnemyAIBrekka", brain() != nullptr},
+                                {"playerCrouch with an FPSControllerNEW", crouchControl() != nullptr}});
+}
+
+void EnemyEye::update() {
+  EnemyAIBrekka* sight = brain();
+  if (!cam || !myTransform || !target || !sight) return;
+  const glm::vec3 eye = myTransform->position();
+  const glm::vec3 player = target->position();
+  const glm::vec3 viewport = cam->worldToViewport(player);
+  const glm::vec3 apart = player - eye;
+  const float squaredDistance = glm::dot(apart, apart);
+  const FPSControllerNEW* crouch = crouchControl();
+  seeRange = sightRange(difficulty(), crouch && crouch->playerCrouch, sight->playerHiding);
+
+  const auto hit = engine::PhysicsWorld::of(*this).linecast(eye, player, static_cast<engine::LayerMask>(layerMask));
+  if (!hit) return;
+  if (hit->object->name() != target->object().name()) {
+    sight->seePlayer = false;  // something stands between them
+    return;
+  }
+  if (!(squaredDistance < seeRange)) return;
+  if (insideView(viewport)) {
+    if (!sight->playerInPrison && !sight->playerInHole) sight->seePlayer = true;
+    return;
+  }
+  sight->seePlayer = false;  // in range with a clear line, but outside her view
+}
+
+EnemyAIBrekka* EnemyEye::brain() const { return brekka ? brekka->getComponent<EnemyAIBrekka>() : nullptr; }
+
+FPSControllerNEW* EnemyEye::crouchControl() const {
+  return playerCrouch ? playerCrouch->getComponent<FPSControllerNEW>() : nullptr;
+}
+
+int EnemyEye::difficulty() const { return engine().preferences().getInt(kDifficultyKey, 0); }
 
 }  // namespace brekka

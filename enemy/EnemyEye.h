@@ -1,22 +1,64 @@
 #pragma once
-// Brekka's eye: what she sees of the player. This holds the sight range the day cycle resets;
-// the sight test itself comes with the enemy work.
+// Brekka's eye: every frame it decides whether she sees the player and writes the brain's
+// seePlayer. She sees the player who stands in front of her eye's camera, within a range set by
+// the difficulty and the player's cover, with nothing between them on the line of sight.
+//
+// The flag is sticky on purpose: when the line of sight hits nothing or the player is out of
+// range, it keeps its value, so a sighting lasts until something blocks the line or the player
+// leaves her view while in range (the brain's lost-sight timer runs only while it is false).
 
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+
 namespace brekka {
 
-/// The eye point on Brekka's head.
+class EnemyAIBrekka;
+class FPSControllerNEW;
+
+/// The eye on Brekka's head ("BrekkaEyes"); its object also carries the camera used for the view
+/// test. Scene references are required: an unset one is named once in the log at start, and the
+/// eye then leaves seePlayer alone.
 class EnemyEye : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "EnemyEye";
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  float seeRange = 200.0f;  ///< sight range, compared with the squared distance to the player
+  /// Sight range before the first update, units squared; kStartRangeHard on the hard level.
+  static constexpr float kStartRange = 200.0f;
+  static constexpr float kStartRangeHard = 250.0f;
+
+  /// Layers of the line of sight (bit n: layer n); inverted at start, so every layer but 10 blocks.
+  int layerMask = 1024;
+  engine::Transform* myTransform = nullptr;  ///< where the line of sight starts: her eye
+  /// The point of the player she looks for; the line must end on its own object's collider.
+  engine::Transform* target = nullptr;
+  engine::Camera* cam = nullptr;          ///< the camera on this eye's own object, taken at start; view test only
+  engine::SceneObject* brekka = nullptr;  ///< carries EnemyAIBrekka, whose seePlayer the eye writes
+  float seeRange = kStartRange;           ///< sight range as a squared distance, units squared; recomputed every frame
+  /// Carries FPSControllerNEW, whose playerCrouch is set while the player crouches.
+  engine::SceneObject* playerCrouch = nullptr;
+
+  /// The squared sight range for a "DiffData" level and the player's cover, units squared.
+  /// Levels other than easy (1), hard (2) and extreme (3) read as normal, as an absent key does.
+  static float sightRange(int difficulty, bool crouching, bool hiding);
+
+  /// Engine call, once: inverts layerMask, takes the camera, sets the starting range by level.
+  void start() override;
+  /// Engine call, every frame: the sight test.
+  void update() override;
+
+ private:
+  EnemyAIBrekka* brain() const;
+  FPSControllerNEW* crouchControl() const;
+  int difficulty() const;
 };
 
 }  // namespace brekka

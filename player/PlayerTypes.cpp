@@ -1,14 +1,34 @@
 #include "player/PlayerTypes.h"
 
+#include "player/bedEyes.h"
+#include "player/bedEyes2.h"
+#include "player/bedEyes3.h"
+#include "player/soundEffectsBeds.h"
 #include "player/FPSControllerNEW.h"
 #include "player/Footsteps.h"
+#include "player/CameraFollowExample.h"
+#include "player/InputController.h"
+#include "player/FootstepScript.h"
+#include "player/playerFallingSound.h"
+#include "player/stratFallTimer.h"
+#include "player/playerLandBR.h"
 #include "player/SoundEffectsPlayerInBed.h"
 
 namespace brekka {
 
 void registerPlayerTypes(engine::ComponentRegistry& registry) {
+  bedEyes::registerType(registry);
+  bedEyes2::registerType(registry);
+  bedEyes3::registerType(registry);
+  soundEffectsBeds::registerType(registry);
   FPSControllerNEW::registerType(registry);
   Footsteps::registerType(registry);
+  CameraFollowExample::registerType(registry);
+  InputController::registerType(registry);
+  FootstepScript::registerType(registry);
+  playerFallingSound::registerType(registry);
+  stratFallTimer::registerType(registry);
+  playerLandBR::registerType(registry);
   SoundEffectsPlayerInBed::registerType(registry);
 }
 

@@ -58,7 +58,8 @@ class CandidateCollector : public btBroadphaseRayCallback {
     btVector3 bounds[2] = {proxy->m_aabbMin, proxy->m_aabbMax};
     btScalar entry = 0;
     if (btRayAabb2(from_, m_rayDirectionInverse, m_signs, bounds, entry, 0, length_)) {
-      found.push_back({entry, proxy->m_uniqueId, object});
+      // A ray that starts inside the bounds enters them at once, not behind its origin.
+      found.push_back({std::max<btScalar>(entry, 0), proxy->m_uniqueId, object});
     }
     return true;
   }

@@ -134,7 +134,7 @@ TEST(startNewDay, ANewDayResetsBrekkaAndSetsThePlayersDayFlags) {
   EXPECT_EQ(game.find("Brekka/Eyes")->getComponent<engine::Renderer>()->drawnMaterial().color,
             glm::vec4(0.588f, 0.588f, 0.588f, 1.0f));
   auto* controller = game.find("Player")->getComponent<brekka::FPSControllerNEW>();
-  auto* footsteps = game.find("Player/PlayerCam")->getComponent<brekka::Footsteps>();
+  auto* footsteps = game.find("Player/Main Camera")->getComponent<brekka::Footsteps>();
   EXPECT_TRUE(controller->day2 && footsteps->day2);
   EXPECT_TRUE(game.find("HaveToLeaveText"));
   EXPECT_TRUE(game.find("AllBedButtons"));
@@ -157,7 +157,7 @@ TEST(startNewDay, FogSetsHowFarTheViewReaches) {
     SpineGame game;
     if (c.fog >= 0) game.driver.engine().preferences().setInt("fogOnOff", c.fog);
     ASSERT_TRUE(game.runDayOne());
-    EXPECT_FLOAT_EQ(game.find("Player/PlayerCam")->getComponent<engine::Camera>()->farClip, c.farClip) << c.fog;
+    EXPECT_FLOAT_EQ(game.find("Player/Main Camera")->getComponent<engine::Camera>()->farClip, c.farClip) << c.fog;
   }
 }
 

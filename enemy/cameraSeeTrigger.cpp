@@ -1,0 +1,123 @@
+#include "enemy/cameraSeeTrigger.h"
+
+#include <array>
+#include <string>
+
+#include "day_cycle/UnsetReferences.h"
+#include "enemy/EnemyAIBrekka.h"
+#include "enemy/camLampBlink.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+namespace brekka {
+namespace {
+
+constexpr std::string_view kPlayerTag = "Player";
+constexpr std::string_view kBrekkaTag = "brekka";
+constexpr std::string_view kDoorCloseClip = "prisondoorClose";
+constexpr std::array<std::string_view, 3> kPlankNames{"PlankaVind", "PlankaVind2", "PlankaVind3"};
+
+void activate(engine::SceneObject* object) {
+  if (object) object->setActive(true);
+}
+
+}  // namespace
+
+void cameraSeeTrigger::registerType(engine::ComponentRegistry& registry) {
+  auto type = registry.add<cameraSeeTrigger>();
+  type.field("noiceObject1", &cameraSeeTrigger::noiceObject1)
+      .field("noiceObject2", &cameraSeeTrigger::noiceObject2)
+      .field("noiceObject3", &cameraSeeTrigger::noiceObject3)
+      .field("noiceObject4", &cameraSeeTrigger::noiceObject4)
+      .field("camSee", &cameraSeeTrigger::camSee)
+      .field("camActivated", &cameraSeeTrigger::camActivated)
+      .field("doorClosed", &cameraSeeTrigger::doorClosed)
+      .field("Brekka", &cameraSeeTrigger::Brekka)
+      .field("player", &cameraSeeTrigger::player)
+      .field("doorTrigger", &cameraSeeTrigger::doorTrigger)
+      .field("planka1", &cameraSeeTrigger::planka1)
+      .field("planka2", &cameraSeeTrigger::planka2)
+      .field("planka3", &cameraSeeTrigger::planka3)
+      .field("cameraAlarm", &cameraSeeTrigger::cameraAlarm)
+      .field("prisonDoor", &cameraSeeTrigger::prisonDoor)
+      .looksUpTag(std::string(kPlayerTag))
+      .looksUpTag(std::string(kBrekkaTag))
+      .playsClip(std::string(kDoorCloseClip));
+  for (std::string_view plank : kPlankNames) type.looksUpObject(std::string(plank));
+}
+
+void cameraSeeTrigger::start() {
+  reportUnsetReferences(*this, {{"noiceObject1", noiceObject1 != nullptr},
+                                {"noiceObject2", noiceObject2 != nullptr},
+                                {"noiceObject3", noiceObject3 != nullptr},
+                                {"noiceObject4", noiceObject4 != nullptr},
+                                {"Brekka with an EnemyAIBrekka", brain() != nullptr},
+                                {"doorTrigger", doorTrigger != nullptr},
+                                {"planka1", planka1 != nullptr},
+                                {"planka2", planka2 != nullptr},
+                                {"planka3", planka3 != nullptr},
+                                {"cameraAlarm with a camLampBlink", lamp() != nullptr},
+                                {"prisonDoor with a ClipPlayer",
+                                 prisonDoor && prisonDoor->getComponent<engine::ClipPlayer>()}});
+}
+
+void cameraSeeTrigger::onTriggerEnter(engine::SceneObject& other) {
+  if (other.compareTag(kPlayerTag) && !camSee) {
+    catchPlayer();
+  } else if (other.compareTag(kBrekkaTag)) {
+    if (EnemyAIBrekka* sight = brain()) sight->playerInPrison = false;
+  }
+}
+
+void cameraSeeTrigger::catchPlayer() {
+  if (EnemyAIBrekka* sight = brain()) {
+    sight->playerInPrison = true;
+    sight->playerHiding = true;
+  }
+  activate(doorTrigger);
+  startLamp();
+  shutDoor();
+  removePlanks();
+  startSequence(wakeNoiseObjects());
+}
+
+void cameraSeeTrigger::startLamp() {
+  if (camActivated) return;
+  camActivated = true;
+  if (camLampBlink* blinker = lamp()) blinker->startBlink = true;
+}
+
+void cameraSeeTrigger::shutDoor() {
+  if (doorClosed) return;
+  doorClosed = true;
+  if (auto* clips = prisonDoor ? prisonDoor->getComponent<engine::ClipPlayer>() : nullptr) clips->play(kDoorCloseClip);
+}
+
+// Name lookups see active objects only: a plank goes only while its named object is in the scene.
+void cameraSeeTrigger::removePlanks() {
+  const std::array<engine::SceneObject*, 3> planks{planka1, planka2, planka3};
+  for (std::size_t i = 0; i < planks.size(); ++i) {
+    if (planks[i] && scene().find(kPlankNames[i])) planks[i]->setActive(false);
+  }
+}
+
+engine::Sequence cameraSeeTrigger::wakeNoiseObjects() {
+  camSee = true;
+  activate(noiceObject1);
+  co_await engine::waitSeconds(kNoiseInterval);
+  activate(noiceObject2);
+  co_await engine::waitSeconds(kNoiseInterval);
+  activate(noiceObject3);
+  co_await engine::waitSeconds(kNoiseInterval);
+  activate(noiceObject4);
+  if (camLampBlink* blinker = lamp()) blinker->soundOff = true;
+}
+
+EnemyAIBrekka* cameraSeeTrigger::brain() const { return Brekka ? Brekka->getComponent<EnemyAIBrekka>() : nullptr; }
+
+camLampBlink* cameraSeeTrigger::lamp() const {
+  return cameraAlarm ? cameraAlarm->getComponent<camLampBlink>() : nullptr;
+}
+
+}  // namespace brekka

@@ -1,0 +1,26 @@
+#include "player/playerLandBR.h"
+
+#include "audio/soundEffects.h"
+#include "day_cycle/UnsetReferences.h"
+#include "engine/core/SceneObject.h"
+
+namespace brekka {
+namespace {
+
+constexpr std::string_view kPlayerTag = "Player";
+
+}  // namespace
+
+void playerLandBR::registerType(engine::ComponentRegistry& registry) {
+  registry.add<playerLandBR>().field("soundHolder", &playerLandBR::soundHolder).looksUpTag(std::string(kPlayerTag));
+}
+
+void playerLandBR::start() { reportUnsetReferences(*this, {{"soundHolder", soundHolder != nullptr}}); }
+
+void playerLandBR::onTriggerEnter(engine::SceneObject& other) {
+  if (!other.compareTag(kPlayerTag)) return;
+  if (auto* sounds = soundHolder ? soundHolder->getComponent<soundEffects>() : nullptr) sounds->playerLandBRSound();
+  object().setActive(false);
+}
+
+}  // namespace brekka

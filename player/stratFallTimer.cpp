@@ -1,0 +1,41 @@
+#include "player/stratFallTimer.h"
+
+#include "audio/backgroundSound.h"
+#include "day_cycle/UnsetReferences.h"
+#include "engine/core/SceneObject.h"
+#include "player/FPSControllerNEW.h"
+
+namespace brekka {
+namespace {
+
+constexpr std::string_view kPlayerTag = "Player";
+
+template <typename T>
+T* componentOf(engine::SceneObject* holder) {
+  return holder ? holder->getComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void stratFallTimer::registerType(engine::ComponentRegistry& registry) {
+  registry.add<stratFallTimer>()
+      .field("player", &stratFallTimer::player)
+      .field("Sound1", &stratFallTimer::Sound1)
+      .field("Sound2", &stratFallTimer::Sound2)
+      .looksUpTag(std::string(kPlayerTag));
+}
+
+void stratFallTimer::start() {
+  reportUnsetReferences(*this, {{"player", player != nullptr},
+                                {"Sound1", Sound1 != nullptr},
+                                {"Sound2", Sound2 != nullptr}});
+}
+
+void stratFallTimer::onTriggerEnter(engine::SceneObject& other) {
+  if (!other.compareTag(kPlayerTag)) return;
+  if (auto* controller = componentOf<FPSControllerNEW>(player)) controller->fallTimerStarted = true;
+  if (auto* fading = componentOf<backgroundSound>(Sound1)) fading->fadeDown = true;
+  if (auto* rising = componentOf<backgroundSound>(Sound2)) rising->fadeUp = true;
+}
+
+}  // namespace brekka

@@ -3,6 +3,7 @@
 #include "audio/GameAudioTypes.h"
 #include "day_cycle/DayCycleTypes.h"
 #include "enemy/EnemyTypes.h"
+#include "enemy/NoiseTypes.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/anim/ClipParser.h"
 #include "engine/audio/AudioTypes.h"
@@ -82,6 +83,7 @@ void registerAllComponentTypes(engine::ComponentRegistry& registry) {
   engine::registerPhysicsTypes(registry);
   brekka::registerDayCycleTypes(registry);
   brekka::registerEnemyTypes(registry);
+  brekka::registerNoiseTypes(registry);
   brekka::registerPlayerTypes(registry);
   brekka::registerFrontEndTypes(registry);
   brekka::registerGameAudioTypes(registry);

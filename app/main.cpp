@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 
@@ -17,9 +18,11 @@ int main(int argc, char** argv) {
     std::cout << app::usage();
     return 0;
   }
-  if (!options.headless) {
-    std::cerr << "brekka: this build has no window yet; run it with --headless\n";
-    return 2;
+  if (options.headless) return app::runHeadless(options, std::cout, std::cerr);
+  if (!app::displayAvailable()) {
+    std::cerr << "brekka: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n"
+              << app::headlessHint();
+    return 1;
   }
-  return app::runHeadless(options, std::cout, std::cerr);
+  return app::runDesktop(options, std::cerr);
 }

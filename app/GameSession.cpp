@@ -1,0 +1,34 @@
+#include "app/GameSession.h"
+
+#include <ostream>
+
+#include "app/HeadlessRun.h"
+#include "app/MainCamera.h"
+#include "engine/prefs/JsonFilePreferences.h"
+#include "engine/prefs/PreferencesPath.h"
+
+namespace app {
+
+std::unique_ptr<GameSession> GameSession::start(const Options& options, Backends backends, std::ostream& err) {
+  auto session = std::make_unique<GameSession>(options.seed);
+  registerAllComponentTypes(session->registry);
+  engine::Engine& engine = session->engine;
+  // A player's settings live in their config folder; tests and bots keep theirs in memory.
+  if (backends == Backends::Desktop) {
+    engine.setPreferences(std::make_unique<engine::JsonFilePreferences>(engine::defaultPreferencesFile("brekka")));
+  }
+  std::filesystem::path content = contentFolder(options);
+  prepareEngine(engine, content, backends);
+  session->scenes = &addSceneManager(engine, session->registry, content);
+  session->scenes->onSceneLoaded([&engine](const std::string&) { ensureListener(engine); });
+  std::vector<engine::SceneError> errors;
+  if (session->scenes->readBuildList(errors)) errors = session->scenes->loadNow(session->scenes->buildList().front());
+  if (!errors.empty()) {
+    for (const auto& e : errors) err << "brekka: " << e.text() << '\n';
+    err << "brekka: the game cannot start on a broken scene\n";
+    return nullptr;
+  }
+  return session;
+}
+
+}  // namespace app

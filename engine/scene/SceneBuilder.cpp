@@ -239,7 +239,6 @@ void SceneBuilder::readComponent(SceneObject& object, const ComponentType& type,
     return;
   }
   Component& component = object.addComponent(type.create());
-  components_.push_back({&component, scopes_[scope_].file, path});
   for (const auto& [key, value] : fields.items()) {
     const FieldInfo* field = type.field(key);
     if (!field) {

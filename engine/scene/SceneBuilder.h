@@ -28,13 +28,6 @@ struct BuildContext {
   AssetLibrary& assets;
 };
 
-/// One component the builder made, with where it came from (for the content checker).
-struct BuiltComponent {
-  Component* component;
-  std::string file;
-  std::string path;
-};
-
 /// Builds objects from JSON entries and resolves their references.
 class SceneBuilder : public SceneReader {
  public:
@@ -59,7 +52,6 @@ class SceneBuilder : public SceneReader {
   void resolve();
 
   const std::vector<SceneError>& errors() const { return errors_; }
-  const std::vector<BuiltComponent>& components() const { return components_; }
 
   void error(const std::string& path, const std::string& message) override;
   void resolveObject(const std::string& path, const Json& value,
@@ -109,7 +101,6 @@ class SceneBuilder : public SceneReader {
   std::vector<std::string> templateStack_;
   std::vector<PendingObject> pending_;
   std::vector<SceneError> errors_;
-  std::vector<BuiltComponent> components_;
 };
 
 }  // namespace engine

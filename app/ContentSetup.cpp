@@ -2,6 +2,7 @@
 
 #include "audio/GameAudioTypes.h"
 #include "day_cycle/DayCycleTypes.h"
+#include "doors/DoorsTypes.h"
 #include "enemy/EnemyTypes.h"
 #include "enemy/NoiseTypes.h"
 #include "engine/anim/AnimationTypes.h"
@@ -34,6 +35,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "front_end/FrontEndTypes.h"
+#include "items/ItemsTypes.h"
 #include "player/PlayerTypes.h"
 
 namespace app {
@@ -86,6 +88,8 @@ void registerAllComponentTypes(engine::ComponentRegistry& registry) {
   brekka::registerNoiseTypes(registry);
   brekka::registerPlayerTypes(registry);
   brekka::registerFrontEndTypes(registry);
+  brekka::registerItemsTypes(registry);
+  brekka::registerDoorsTypes(registry);
   brekka::registerGameAudioTypes(registry);
 }
 

@@ -13,6 +13,8 @@
 #include "day_cycle/BrekkaGoneText.h"
 #include "day_cycle/playerDead.h"
 #include "day_cycle/playerCaught.h"
+#include "day_cycle/endDay.h"
+#include "day_cycle/brekkaRestart.h"
 
 namespace brekka {
 
@@ -32,6 +34,8 @@ void registerDayCycleTypes(engine::ComponentRegistry& registry) {
   SensitivitySlider::registerType(registry);
   saveSensitivityData::registerType(registry);
   BetweenScenesValues::registerType(registry);
+  endDay::registerType(registry);
+  brekkaRestart::registerType(registry);
 }
 
 }  // namespace brekka

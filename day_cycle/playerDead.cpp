@@ -2,7 +2,9 @@
 
 namespace brekka {
 
-void playerDead::registerType(engine::ComponentRegistry& registry) { registry.add<playerDead>(); }
+void playerDead::registerType(engine::ComponentRegistry& registry) {
+  registry.add<playerDead>().field("endSceneRunning", &playerDead::endSceneRunning);
+}
 
 engine::Sequence playerDead::startEndScene() { co_return; }
 engine::Sequence playerDead::startEndScene2() { co_return; }

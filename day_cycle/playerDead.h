@@ -17,6 +17,8 @@ class playerDead : public engine::Component {
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
+  bool endSceneRunning = false;  ///< a game-over scene or the escape ending runs; no ragdoll then
+
   /// Game-over scenes 1, 2 and 3 and the practice level's game over; the caller runs them.
   virtual engine::Sequence startEndScene();
   virtual engine::Sequence startEndScene2();

@@ -12,8 +12,14 @@
 #include "audio/BrekkaFootstep.h"
 #include "audio/BrekkaSounds.h"
 #include "audio/ChaseMusicFaders.h"
+#include "audio/soundEffects.h"
+#include "day_cycle/BrekkaGoneText.h"
 #include "day_cycle/furnitureControlls.h"
+#include "day_cycle/playerCaught.h"
 #include "day_cycle/playerCaughtUnderBed.h"
+#include "day_cycle/playerDead.h"
+#include "player/playerCrawl.h"
+#include "player/playerInBeartrap.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -55,6 +61,13 @@ constexpr float kLeaveDistance = 6.0f;
 constexpr glm::vec4 kEyesRed{0.226415f, 0.0f, 0.0f, 1.0f};
 constexpr glm::vec4 kEyesGrey{0.588235f, 0.588235f, 0.588235f, 1.0f};
 constexpr std::string_view kNoiseMarker = "TempNavObjects(Clone)";
+constexpr float kCoffinLidOpen = -153.846f;   // house coffin lid, degrees about x
+constexpr float kCoffinLidOpenBY = 165.669f;  // backyard coffin lid, degrees about x
+constexpr float kHitSoundDelay = 0.6f;        // strike to hit sound, seconds
+constexpr float kBloodDelay = 0.3f;           // hit sound to blood overlay, seconds
+constexpr float kRagdollDelay = 3.0f;         // arrow or heat to ragdoll, seconds
+constexpr float kSaunaDoorSeconds = 20.0f;
+constexpr float kSaunaReleaseSeconds = 30.0f;
 
 // The sixteen patrol points; a pick p of 1..32 selects kNavPoints[ceil(p / 2) - 1].
 constexpr std::array<engine::Transform * EnemyAIBrekka::*, 16> kNavPoints{
@@ -236,7 +249,7 @@ void EnemyAIBrekka::registerType(engine::ComponentRegistry& registry) {
   for (int i = 1; i <= 16; ++i) type.looksUpObject(navName(i));
   // The current noise marker is a copy of the template "TempNavObjects".
   type.looksUpObject(std::string(kNoiseMarker)).looksUpTag("noiseobject");
-  for (const char* clip : {"Walk", "idle", "Look", "lookBed", "arrowHit", "InnerdoorOpen", "InnerdoorLocked",
+  for (const char* clip : {"Walk", "idle", "Look", "lookBed", "arrowHit", "Hit", "InnerdoorOpen", "InnerdoorLocked",
                            "SmallDoorOpen", "Garde1Open"}) {
     type.playsClip(clip);
   }
@@ -846,12 +859,74 @@ void EnemyAIBrekka::turnToClosePlayer() {
   if (playerNearBrekka && !playerGetCaught && !playerHiding && playerPos) turnToward(playerPos->position());
 }
 
-// The sauna's heat, door and release timers come with the enemy reactions.
-void EnemyAIBrekka::saunaTimers() {}
+// Step 18: barred in with the heater on she dies; barred in with it off the door gives way, and
+// later opens by itself.
+void EnemyAIBrekka::saunaTimers() {
+  if (!brekkaInBastu) return;
+  if (bastuswitchOn && bastuBomNere) heatSauna();
+  if (brekkaInBastu && !bastuswitchOn) coolSauna();
+}
 
-engine::Sequence EnemyAIBrekka::brekkaHitByArrow() { co_return; }
+void EnemyAIBrekka::heatSauna() {
+  float dt = time().deltaTime();
+  bastuTimer -= dt;
+  bastuDoorTimer -= dt;
+  if (bastuTimer <= 0.0f) {
+    // Clearing brekkaInBastu here keeps this knock-down from starting twice.
+    brekkaInBastu = false;
+    bastuKilled = true;
+    startSequence(brekkaHitByArrow());
+  }
+  if (!bastuTimeOff && bastuDoorTimer <= 0.0f) saunaDoorGivesWay();
+}
 
-void EnemyAIBrekka::brekkaHitByGun() {}
+void EnemyAIBrekka::coolSauna() {
+  if (!bastuBomNere) {
+    bastuDoorTimer = kSaunaDoorSeconds;
+    return;
+  }
+  float dt = time().deltaTime();
+  if (!bastuTimeOff) {
+    bastuDoorTimer -= dt;
+    if (bastuDoorTimer <= 0.0f) {
+      saunaDoorGivesWay();
+      StartbastuSafeTimer = true;
+    }
+  }
+  if (!StartbastuSafeTimer) return;
+  bastuSafeTimer += dt;
+  if (bastuSafeTimer < kSaunaReleaseSeconds) return;
+  StartbastuSafeTimer = false;
+  if (bastuDoor) playOn(*bastuDoor, "InnerdoorOpen");
+}
+
+// From now on her door probe takes the sauna door for an ordinary locked door, which she opens.
+void EnemyAIBrekka::saunaDoorGivesWay() {
+  bastuTimeOff = true;
+  if (bastuDoor) bastuDoor->setTag("innerdoorLocked");
+  if (bastuDoorCarv) bastuDoorCarv->carve = false;
+}
+
+engine::Sequence EnemyAIBrekka::brekkaHitByArrow() {
+  co_await engine::waitSeconds(kRagdollDelay);
+  layRagdoll(brekkaRagdoll, {brekkaGoneNormalText1, brekkaGoneEasyText1, brekkaGoneHardText1, brekkaGoneExtremeText1});
+}
+
+void EnemyAIBrekka::brekkaHitByGun() {
+  layRagdoll(brekkaForceRagdoll, {brekkaGoneNormalShotText, brekkaGoneEasyShotText, brekkaGoneHardShotText,
+                                  brekkaGoneExtremeShotText});
+}
+
+// While an ending runs she stays down with her own body visible and no message shows.
+void EnemyAIBrekka::layRagdoll(const engine::Template* ragdoll, const std::array<engine::SceneObject*, 4>& texts) {
+  auto* ending = gameController ? gameController->getComponent<playerDead>() : nullptr;
+  if (ending && ending->endSceneRunning) return;
+  if (ragdoll) scene().instantiate(*ragdoll, transform().position(), transform().rotation());
+  if (brekkaDisaper) brekkaDisaper->setActive(false);
+  int level = engine().preferences().getInt("DiffData", 0);
+  if (level < 0 || level >= static_cast<int>(texts.size()) || !texts[level]) return;
+  if (auto* message = texts[level]->getComponent<BrekkaGoneText>()) message->textOnOff = true;
+}
 
 engine::Sequence EnemyAIBrekka::dropBearTrap() {
   co_await engine::waitSeconds(10.0);
@@ -906,7 +981,93 @@ void EnemyAIBrekka::facePlayerBed() {
   }
 }
 
-engine::Sequence EnemyAIBrekka::Playercaught() { co_return; }
+engine::Sequence EnemyAIBrekka::Playercaught() {
+  if (down() || playerInHole) co_return;
+  if (playerHidingUnderBed) {
+    // The under-bed end of day is the brain's own; here she only stops.
+    setAgentSpeed(0.0f);
+    co_return;
+  }
+  if (!playerCaughtLastTime) {
+    plainCatch();
+  } else if (playerHidingInCoffin) {
+    co_await coffinCatch(PlayerCoffinPos, coffinHead1, coffinLock, kCoffinLidOpen);
+  } else if (playerHidingInCoffinBackyard) {
+    co_await coffinCatch(PlayerCoffinBYPos, coffinHead2, coffinLockBY, kCoffinLidOpenBY);
+  } else {
+    co_await openCatch();
+  }
+}
+
+void EnemyAIBrekka::plainCatch() {
+  standUpPlayer();
+  if (!moving()) crossFade("idle");
+  takePlayer();
+  BrekkaGonnaSmack = false;
+  setAgentSpeed(0.0f);
+}
+
+// She opens the coffin and pulls the player out before the strike.
+engine::Sequence EnemyAIBrekka::coffinCatch(engine::Transform* out, engine::SceneObject* head,
+                                            engine::SceneObject* lid, float lidAngle) {
+  if (player && out) player->setPosition(out->position());
+  if (Player) Player->setActive(true);
+  if (head) head->setActive(false);
+  if (lid) lid->transform().setLocalEulerAngles({lidAngle, 0.0f, 0.0f});
+  setAgentSpeed(0.0f);
+  if (!strike()) co_return;
+  co_await engine::waitSeconds(kHitSoundDelay);
+  co_await engine::waitSeconds(kBloodDelay);
+  bloodOverlay();
+  BrekkaGonnaSmack = false;
+  setAgentSpeed(0.0f);
+}
+
+engine::Sequence EnemyAIBrekka::openCatch() {
+  playerNearBrekka = BrekkaGonnaSmack = false;
+  setAgentSpeed(0.0f);
+  if (!strike()) co_return;
+  co_await engine::waitSeconds(kHitSoundDelay);
+  if (auto* sounds = playerSounds ? playerSounds->getComponent<soundEffects>() : nullptr) sounds->playerGetHit();
+  co_await engine::waitSeconds(kBloodDelay);
+  bloodOverlay();
+  setAgentSpeed(0.0f);
+}
+
+// False when the scene forbids the strike: she then only stands.
+bool EnemyAIBrekka::strike() {
+  if (dontHitPlayer) {
+    crossFade("idle");
+    setAgentSpeed(0.0f);
+    return false;
+  }
+  standUpPlayer();
+  crossFade("Hit");
+  takePlayer();
+  if (!nightmareMusic()) return true;
+  if (fadeUpDownBrekkaHunt* music = huntMusic()) {
+    music->brekkaSmackPlayer = true;
+    music->playerCaught = true;
+  }
+  return true;
+}
+
+void EnemyAIBrekka::standUpPlayer() const {
+  if (auto* crouch = playerHukaKnapp ? playerHukaKnapp->getComponent<playerCrawl>() : nullptr) crouch->standUp();
+  if (playerHukaKnappParent) playerHukaKnappParent->setActive(false);
+}
+
+// The player's side of the catch: the zoom first, then the hold that ends the day.
+void EnemyAIBrekka::takePlayer() const {
+  auto* caught = player ? player->object().getComponent<playerCaught>() : nullptr;
+  if (!caught) return;
+  caught->startFOV = true;
+  caught->brekkaTakePlayer = true;
+}
+
+void EnemyAIBrekka::bloodOverlay() const {
+  if (auto* trap = gameController ? gameController->getComponent<playerInBeartrap>() : nullptr) trap->playerHit();
+}
 
 void EnemyAIBrekka::followPlayer() {
   if (down()) return;

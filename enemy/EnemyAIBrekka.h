@@ -6,6 +6,7 @@
 // behaviour runs once per physics step (fixedUpdate), as a fixed list of steps; she is "down"
 // while any of hitByArrow, hitByGun, bastuKilled is set, and most steps are skipped then.
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -134,7 +135,8 @@ class EnemyAIBrekka : public engine::Component {
   bool brekkaSeeDoor = false;                  ///< she stands at a closed door
   bool brekkaSeeLockedDoor = false;            ///< she stands at a locked door
   bool stopSeeLockedDoor = false;  ///< she gave up on a locked door; ignores them until the probe is free
-  /// Carries furnitureControlls, playerCaughtUnderBed and checkTheCar.
+  /// Carries furnitureControlls, playerCaughtUnderBed, checkTheCar, playerInBeartrap, playerDead
+  /// and brekkaRestart.
   engine::SceneObject* gameController = nullptr;
   bool playerCaughtLastTime = false;                     ///< the struck catch (catch sequence)
   engine::SceneObject* playerHukaKnapp = nullptr;        ///< carries playerCrawl (catch sequence)
@@ -190,11 +192,10 @@ class EnemyAIBrekka : public engine::Component {
   void start() override;
   /// Engine call, every physics step: the whole brain.
   void fixedUpdate() override;
-  /// Knock-down by an arrow or the sauna; started by the knock-down entry. Its steps come with
-  /// the enemy reactions; for now it ends at once.
+  /// Knock-down by an arrow or the sauna; started by the knock-down entry and the sauna timers.
+  /// After 3 s lays the ragdoll, hides her body and shows the level's message.
   virtual engine::Sequence brekkaHitByArrow();
-  /// Knock-down by the shotgun; called by the knock-down entry. Comes with the enemy reactions;
-  /// for now it does nothing.
+  /// Knock-down by the shotgun, at once; called by the knock-down entry.
   virtual void brekkaHitByGun();
   /// Stands and drops a bear trap 10 s after a search ended.
   virtual engine::Sequence dropBearTrap();
@@ -208,8 +209,9 @@ class EnemyAIBrekka : public engine::Component {
   virtual void facePlayer();
   /// Faces the spot of the occupied hiding place at once.
   virtual void facePlayerBed();
-  /// The catch; started at a catch by reach and at a coffin check. Its steps come with the enemy
-  /// reactions; for now it ends at once.
+  /// The catch; started at a catch by reach and at a coffin check. The plain catch hands the
+  /// player over at once; the struck catch (playerCaughtLastTime) strikes, with the hit sound
+  /// 0.6 s and the blood overlay 0.9 s after the start.
   virtual engine::Sequence Playercaught();
   /// Switches to chasing the player.
   virtual void followPlayer();
@@ -277,6 +279,18 @@ class EnemyAIBrekka : public engine::Component {
   void seenHiding();
   void turnToClosePlayer();
   void saunaTimers();
+  void heatSauna();
+  void coolSauna();
+  void saunaDoorGivesWay();
+  void layRagdoll(const engine::Template* ragdoll, const std::array<engine::SceneObject*, 4>& texts);
+  void plainCatch();
+  engine::Sequence coffinCatch(engine::Transform* out, engine::SceneObject* head, engine::SceneObject* lid,
+                               float lidAngle);
+  engine::Sequence openCatch();
+  bool strike();
+  void standUpPlayer() const;
+  void takePlayer() const;
+  void bloodOverlay() const;
 };
 
 }  // namespace brekka

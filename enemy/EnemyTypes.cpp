@@ -5,6 +5,13 @@
 #include "enemy/brekkaSeePlayerTrigger.h"
 #include "enemy/camLampBlink.h"
 #include "enemy/cameraSeeTrigger.h"
+#include "enemy/RagdollFade.h"
+#include "enemy/spawnRagdoll.h"
+#include "enemy/BastuTrigger.h"
+#include "enemy/TriggerBastuOn.h"
+#include "enemy/TriggerBastuOff.h"
+#include "enemy/brekkaClosePrisondoor.h"
+#include "enemy/stopBrekka.h"
 
 namespace brekka {
 
@@ -14,6 +21,13 @@ void registerEnemyTypes(engine::ComponentRegistry& registry) {
   brekkaSeePlayerTrigger::registerType(registry);
   cameraSeeTrigger::registerType(registry);
   camLampBlink::registerType(registry);
+  RagdollFade::registerType(registry);
+  spawnRagdoll::registerType(registry);
+  BastuTrigger::registerType(registry);
+  TriggerBastuOn::registerType(registry);
+  TriggerBastuOff::registerType(registry);
+  brekkaClosePrisondoor::registerType(registry);
+  stopBrekka::registerType(registry);
 }
 
 }  // namespace brekka

@@ -13,6 +13,8 @@
 #include "player/stratFallTimer.h"
 #include "player/playerLandBR.h"
 #include "player/SoundEffectsPlayerInBed.h"
+#include "player/playerCrawl.h"
+#include "player/playerInBeartrap.h"
 
 namespace brekka {
 
@@ -30,6 +32,8 @@ void registerPlayerTypes(engine::ComponentRegistry& registry) {
   stratFallTimer::registerType(registry);
   playerLandBR::registerType(registry);
   SoundEffectsPlayerInBed::registerType(registry);
+  playerCrawl::registerType(registry);
+  playerInBeartrap::registerType(registry);
 }
 
 }  // namespace brekka

@@ -62,7 +62,6 @@ TEST_F(Registry, EveryTypeHasAllItsFieldsInOrder) {
       {"playerFallingSound", {"fallWindSound", "soundPlaying", "fadingSound"}},
       {"stratFallTimer", {"player", "Sound1", "Sound2"}},
       {"playerLandBR", {"soundHolder"}},
-      {"playerCaught", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);

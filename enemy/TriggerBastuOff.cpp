@@ -1,0 +1,15 @@
+#include "enemy/TriggerBastuOff.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace brekka {
+
+void TriggerBastuOff::registerType(engine::ComponentRegistry& registry) {
+  registry.add<TriggerBastuOff>().field("bastuSteam", &TriggerBastuOff::bastuSteam);
+}
+
+void TriggerBastuOff::onTriggerEnter(engine::SceneObject& other) {
+  if (other.compareTag("Player") && bastuSteam) bastuSteam->setActive(false);
+}
+
+}  // namespace brekka

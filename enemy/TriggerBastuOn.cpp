@@ -1,0 +1,15 @@
+#include "enemy/TriggerBastuOn.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace brekka {
+
+void TriggerBastuOn::registerType(engine::ComponentRegistry& registry) {
+  registry.add<TriggerBastuOn>().field("bastuSteam", &TriggerBastuOn::bastuSteam);
+}
+
+void TriggerBastuOn::onTriggerEnter(engine::SceneObject& other) {
+  if (other.compareTag("Player") && bastuSteam) bastuSteam->setActive(true);
+}
+
+}  // namespace brekka

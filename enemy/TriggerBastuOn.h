@@ -1,0 +1,24 @@
+#pragma once
+// A volume at the sauna heater's switch that activates the steam when the player walks in.
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace brekka {
+
+/// On a trigger volume by the sauna; activates `bastuSteam` when the player enters.
+class TriggerBastuOn : public engine::Component {
+ public:
+  static constexpr std::string_view kTypeName = "TriggerBastuOn";
+  std::string_view typeName() const override { return kTypeName; }
+  static void registerType(engine::ComponentRegistry& registry);
+
+  engine::SceneObject* bastuSteam = nullptr;  ///< the sauna's steam
+
+  /// Engine call: an object tagged "Player" activates the steam.
+  void onTriggerEnter(engine::SceneObject& other) override;
+};
+
+}  // namespace brekka

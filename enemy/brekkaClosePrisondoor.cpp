@@ -1,0 +1,46 @@
+#include "enemy/brekkaClosePrisondoor.h"
+
+#include "enemy/EnemyAIBrekka.h"
+#include "enemy/camLampBlink.h"
+#include "engine/core/SceneObject.h"
+
+namespace brekka {
+
+void brekkaClosePrisondoor::registerType(engine::ComponentRegistry& registry) {
+  registry.add<brekkaClosePrisondoor>()
+      .field("brekka", &brekkaClosePrisondoor::brekka)
+      .field("noiceObjects", &brekkaClosePrisondoor::noiceObjects)
+      .field("camSound", &brekkaClosePrisondoor::camSound)
+      .field("firstTime", &brekkaClosePrisondoor::firstTime)
+      .field("playerEscaped", &brekkaClosePrisondoor::playerEscaped);
+}
+
+void brekkaClosePrisondoor::onTriggerEnter(engine::SceneObject& other) {
+  auto* brain = brekka ? brekka->getComponent<EnemyAIBrekka>() : nullptr;
+  if (!brain) return;
+  if (other.compareTag("brekka")) {
+    if (playerEscaped || brain->seePlayer) return;
+    if (firstTime) {
+      brain->prisondoorClosed = false;
+    } else {
+      firstTime = true;
+      firstVisit();
+    }
+  } else if (other.compareTag("Player")) {
+    brain->playerInPrison = brain->playerHiding = false;
+    playerEscaped = true;
+  }
+}
+
+// She stands at the cell: a 4 s search, then (the brain decides) a laugh at the shut-in player.
+void brekkaClosePrisondoor::firstVisit() const {
+  auto* brain = brekka->getComponent<EnemyAIBrekka>();
+  brain->prisondoorClosed = true;
+  brain->brekkaHearObject = false;
+  brain->startTimerSearch = true;
+  brain->timerSearch = kSearchStart;
+  if (noiceObjects) noiceObjects->setActive(false);
+  if (auto* lamp = camSound ? camSound->getComponent<camLampBlink>() : nullptr) lamp->soundOff = true;
+}
+
+}  // namespace brekka

@@ -1,0 +1,36 @@
+#pragma once
+// The volume in front of the prison cell. Her first visit while the player is shut in starts a
+// short search and silences the prison camera; later visits clear the shut-in state; once the
+// player has walked out through it, she changes nothing here.
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace brekka {
+
+/// On the trigger volume in front of the prison cell.
+class brekkaClosePrisondoor : public engine::Component {
+ public:
+  static constexpr std::string_view kTypeName = "brekkaClosePrisondoor";
+  std::string_view typeName() const override { return kTypeName; }
+  static void registerType(engine::ComponentRegistry& registry);
+
+  /// Seconds her search starts at, so it lasts 4 s of its 8.
+  static constexpr float kSearchStart = 4.0f;
+
+  engine::SceneObject* brekka = nullptr;        ///< carries EnemyAIBrekka
+  engine::SceneObject* noiceObjects = nullptr;  ///< the noise objects the prison camera starts
+  engine::SceneObject* camSound = nullptr;      ///< carries the camera lamp's camLampBlink
+  bool firstTime = false;                       ///< she has come once
+  bool playerEscaped = false;                   ///< the player has walked through the volume
+
+  /// Engine call: Brekka or the player entered.
+  void onTriggerEnter(engine::SceneObject& other) override;
+
+ private:
+  void firstVisit() const;
+};
+
+}  // namespace brekka

@@ -1,0 +1,9 @@
+#include "items/pickUp.h"
+
+namespace brekka {
+
+void pickUp::registerType(engine::ComponentRegistry& registry) {
+  registry.add<pickUp>().field("playerTaken", &pickUp::playerTaken);
+}
+
+}  // namespace brekka

@@ -1,11 +1,13 @@
 #include "doors/DoorsTypes.h"
 
 #include "doors/openDoors.h"
+#include "doors/prisonDoorOpenClose.h"
 
 namespace brekka {
 
 void registerDoorsTypes(engine::ComponentRegistry& registry) {
   openDoors::registerType(registry);
+  prisonDoorOpenClose::registerType(registry);
 }
 
 }  // namespace brekka

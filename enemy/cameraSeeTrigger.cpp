@@ -4,9 +4,11 @@
 #include <string>
 
 #include "day_cycle/UnsetReferences.h"
+#include "doors/prisonDoorOpenClose.h"
 #include "enemy/EnemyAIBrekka.h"
 #include "enemy/camLampBlink.h"
 #include "engine/anim/ClipPlayer.h"
+#include "items/pickUp.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
@@ -71,10 +73,10 @@ void cameraSeeTrigger::onTriggerEnter(engine::SceneObject& other) {
 }
 
 void cameraSeeTrigger::catchPlayer() {
-  if (EnemyAIBrekka* sight = brain()) {
-    sight->playerInPrison = true;
-    sight->playerHiding = true;
-  }
+  EnemyAIBrekka* sight = brain();
+  if (sight) sight->playerInPrison = true;
+  if (auto* items = player ? player->getComponent<pickUp>() : nullptr) items->playerInPrison = true;
+  if (sight) sight->playerHiding = true;
   activate(doorTrigger);
   startLamp();
   shutDoor();
@@ -91,7 +93,9 @@ void cameraSeeTrigger::startLamp() {
 void cameraSeeTrigger::shutDoor() {
   if (doorClosed) return;
   doorClosed = true;
-  if (auto* clips = prisonDoor ? prisonDoor->getComponent<engine::ClipPlayer>() : nullptr) clips->play(kDoorCloseClip);
+  if (!prisonDoor) return;
+  if (auto* clips = prisonDoor->getComponent<engine::ClipPlayer>()) clips->play(kDoorCloseClip);
+  if (auto* door = prisonDoor->getComponent<prisonDoorOpenClose>()) door->doorLocked = true;
 }
 
 // Name lookups see active objects only: a plank goes only while its named object is in the scene.

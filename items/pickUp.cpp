@@ -3,7 +3,9 @@
 namespace brekka {
 
 void pickUp::registerType(engine::ComponentRegistry& registry) {
-  registry.add<pickUp>().field("playerTaken", &pickUp::playerTaken);
+  registry.add<pickUp>()
+      .field("playerTaken", &pickUp::playerTaken)
+      .field("playerInPrison", &pickUp::playerInPrison);
 }
 
 }  // namespace brekka

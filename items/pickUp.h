@@ -16,6 +16,7 @@ class pickUp : public engine::Component {
   static void registerType(engine::ComponentRegistry& registry);
 
   bool playerTaken = false;  ///< the player is caught or dead: no more items; set by the caught sequences
+  bool playerInPrison = false;  ///< the player is shut in the prison cell; set by the prison camera
 };
 
 }  // namespace brekka

@@ -40,7 +40,7 @@ TEST(CaughtRegistrationTest, EveryTypeHasAllItsFields) {
       {"playerInBeartrap", {}},
       {"playerCrawl", {}},
       {"openDoors", {"playerTaken"}},
-      {"pickUp", {"playerTaken"}},
+      {"pickUp", {"playerTaken", "playerInPrison"}},
       {"InventoryController", {}},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,9 @@
 // The two sight volumes: the one close around Brekka, and the prison cell's camera.
 #include <gtest/gtest.h>
 
+#include "doors/prisonDoorOpenClose.h"
+#include "items/pickUp.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -80,6 +83,7 @@ struct PrisonCell {
     camera = &view.addComponent<brekka::cameraSeeTrigger>();
     camera->Brekka = s.brekka;
     camera->player = s.player;
+    s.player->addComponent<brekka::pickUp>();
     for (int i = 0; i < 4; ++i) {
       noise[i] = &s.scene().create("NoiceObject" + std::to_string(i + 1));
       noise[i]->setActive(false);
@@ -104,6 +108,7 @@ struct PrisonCell {
     lamp->pipljud = &beep;
     camera->prisonDoor = &s.scene().create("PrisonDoor");
     camera->prisonDoor->addComponent<engine::ClipPlayer>().clips.push_back(&doorClose);
+    camera->prisonDoor->addComponent<brekka::prisonDoorOpenClose>();
     s.frames(1);
   }
   bool doorCloses() const {
@@ -134,9 +139,11 @@ TEST(SightPrisonCamera, CatchesThePlayerOnceAndWakesTheNoiseEveryFifteenSeconds)
   const double caught = cell.s.now();
   EXPECT_TRUE(cell.camera->camSee && cell.camera->camActivated && cell.camera->doorClosed);
   EXPECT_TRUE(cell.s.brain->playerInPrison);
+  EXPECT_TRUE(cell.s.player->getComponent<brekka::pickUp>()->playerInPrison);
   EXPECT_TRUE(cell.s.brain->playerHiding);
   EXPECT_TRUE(cell.camera->doorTrigger->activeSelf());
   EXPECT_TRUE(cell.doorCloses());
+  EXPECT_TRUE(cell.camera->prisonDoor->getComponent<brekka::prisonDoorOpenClose>()->doorLocked);
   EXPECT_EQ(cell.lampShows(), &cell.grey) << "the lamp's first blink began";
   EXPECT_EQ(cell.planksActive(), (std::vector<bool>{false, true, false}));
 

@@ -54,9 +54,7 @@ struct AudioRig : testing_support::AudioRig {
   }
   /// How many voices of this clip were ever started.
   int started(const std::string& clipName) const {
-    int count = 0;
-    for (const auto& voice : backend->voices()) count += voice.clipName == clipName;
-    return count;
+    return testing_support::voicesStarted(*backend, clipName);
   }
 };
 

@@ -40,6 +40,7 @@
 #include "player/CameraFollowExample.h"
 #include "player/FPSControllerNEW.h"
 #include "player/Footsteps.h"
+#include "tests/support/AudioRig.h"
 #include "tests/support/FrameDriver.h"
 
 namespace caught_fixture {
@@ -104,9 +105,7 @@ struct CaughtScene {
     caught->startFOV = true;
   }
   int started(const std::string& clipName) const {
-    int count = 0;
-    for (const auto& voice : backend->voices()) count += voice.clipName == clipName;
-    return count;
+    return testing_support::voicesStarted(*backend, clipName);
   }
 
   testing_support::FrameDriver driver{kFps, kSeed};

@@ -33,6 +33,7 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "tests/support/AudioRig.h"
 #include "tests/support/FrameDriver.h"
 
 namespace noise_fixture {
@@ -170,9 +171,7 @@ struct NoiseHouse {
   std::size_t markers() { return scene().findAllWithTag("noiseobject").size(); }
   /// How many voices of this clip were ever started.
   int started(const std::string& clipName) const {
-    int count = 0;
-    for (const auto& voice : backend->voices()) count += voice.clipName == clipName;
-    return count;
+    return testing_support::voicesStarted(*backend, clipName);
   }
   /// Voices ever started, of any clip.
   std::size_t sounds() const { return backend->voices().size(); }

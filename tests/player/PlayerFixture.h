@@ -36,6 +36,7 @@
 #include "player/Footsteps.h"
 #include "player/HeadBobClip.h"
 #include "player/playerFallingSound.h"
+#include "tests/support/AudioRig.h"
 #include "tests/support/FrameDriver.h"
 
 namespace player_fixture {
@@ -148,9 +149,7 @@ struct PlayerHouse {
 
   /// How many voices of this clip were ever started.
   int started(const std::string& clipName) const {
-    int count = 0;
-    for (const auto& voice : backend->voices()) count += voice.clipName == clipName;
-    return count;
+    return testing_support::voicesStarted(*backend, clipName);
   }
   /// The clip names of every voice ever started, in order.
   std::vector<std::string> startedClips() const {

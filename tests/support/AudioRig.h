@@ -46,6 +46,13 @@ struct AudioRig {
   engine::AudioWorld* world = nullptr;
 };
 
+/// How many voices of the clip named `clipName` the backend was ever asked to start.
+inline int voicesStarted(const engine::NullAudioBackend& backend, const std::string& clipName) {
+  int count = 0;
+  for (const auto& voice : backend.voices()) count += voice.clipName == clipName;
+  return count;
+}
+
 /// A mono clip of `seconds` at 1000 Hz, so lengths are exact to the millisecond.
 inline engine::SoundClip clipOf(double seconds, const std::string& name = "tone") {
   const auto samples = static_cast<std::size_t>(std::lround(seconds * 1000));

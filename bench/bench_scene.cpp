@@ -1,12 +1,16 @@
 // Cost of loading scene files: a synthetic scene of 5 000 objects with 3 components each.
+// The parse cases show the split: the loader's compact tree against the library's document,
+// made and freed, over the same text.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/JsonTree.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
@@ -68,6 +72,26 @@ void LoadSyntheticScene(benchmark::State& state) {
   std::filesystem::remove_all(root);
 }
 BENCHMARK(LoadSyntheticScene)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void ParseSyntheticScene(benchmark::State& state) {
+  std::string text = syntheticScene(static_cast<int>(state.range(0)));
+  engine::SceneError error;
+  for (auto _ : state) {
+    std::optional<engine::JsonTree> tree = engine::JsonTree::parse(text, "Big.json", error);
+    if (!tree) state.SkipWithError(error.text().c_str());
+    benchmark::DoNotOptimize(tree);
+  }
+}
+BENCHMARK(ParseSyntheticScene)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void ParseSyntheticSceneAsLibraryDocument(benchmark::State& state) {
+  std::string text = syntheticScene(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    engine::Json document = engine::Json::parse(text, nullptr, true, true);
+    benchmark::DoNotOptimize(document);
+  }
+}
+BENCHMARK(ParseSyntheticSceneAsLibraryDocument)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,20 +1,36 @@
 // libFuzzer target: a scene file of arbitrary bytes goes through the real loader.
 // It must be refused or loaded, and a loaded scene's templates copied, without a crash or leak.
+// The loader's compact JSON tree must also read every input as the library's document does.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/JsonText.h"
+#include "engine/scene/JsonTree.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/SceneFileFixture.h"
 
 namespace {
 void quiet(std::string_view) {}
+
+// Same value, or the same refusal with the same message; anything else is a fault of the tree.
+void checkTreeAgreesWithDocument(const std::string& text) {
+  engine::SceneError treeError;
+  engine::SceneError documentError;
+  std::optional<engine::JsonTree> tree = engine::JsonTree::parse(text, "Fuzz.json", treeError);
+  std::optional<engine::Json> document = engine::parseJsonText(text, "Fuzz.json", documentError);
+  if (tree.has_value() != document.has_value()) std::abort();
+  if (tree && tree->root().toJson() != *document) std::abort();
+  if (!tree && treeError.text() != documentError.text()) std::abort();
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   engine::setLogSink(quiet);
+  checkTreeAgreesWithDocument(std::string(reinterpret_cast<const char*>(data), size));
   scene_fixture::Loaded game;
   game.content.buildList({"Fuzz"});
   game.content.scene("Fuzz", std::string(reinterpret_cast<const char*>(data), size));

@@ -1,13 +1,12 @@
 #include "engine/scene/JsonText.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
 
 // Turns a byte offset into "line L, column C" for the player-facing message.
-std::string lineAndColumn(const std::string& text, std::size_t offset) {
+std::string lineAndColumn(std::string_view text, std::size_t offset) {
   std::size_t line = 1;
   std::size_t column = 1;
   for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
@@ -34,30 +33,43 @@ std::string parserReason(const std::string& what) {
 
 }  // namespace
 
+SceneError parseFailure(std::string_view text, const std::string& file, const Json::exception& e) {
+  if (const auto* syntax = dynamic_cast<const Json::parse_error*>(&e)) {
+    std::size_t offset = syntax->byte > 0 ? syntax->byte - 1 : 0;
+    return {file, lineAndColumn(text, offset), "not valid JSON: " + parserReason(e.what())};
+  }
+  // A number too large for any type is refused while parsing, without a position.
+  return {file, "", "not valid JSON: " + parserReason(e.what())};
+}
+
 std::optional<Json> parseJsonText(const std::string& text, const std::string& file,
                                   SceneError& error) {
   try {
     return Json::parse(text, nullptr, true, true);
-  } catch (const Json::parse_error& e) {
-    std::size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-    error = {file, lineAndColumn(text, offset), "not valid JSON: " + parserReason(e.what())};
-    return std::nullopt;
   } catch (const Json::exception& e) {
-    // A number too large for any type is refused while parsing, without a position.
-    error = {file, "", "not valid JSON: " + parserReason(e.what())};
+    error = parseFailure(text, file, e);
     return std::nullopt;
   }
 }
 
+bool readTextFile(const std::filesystem::path& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  // Sized from the end position, then read in one go: scene files run to megabytes.
+  std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  text.resize(static_cast<std::size_t>(size));
+  in.seekg(0);
+  return static_cast<bool>(in.read(text.data(), size));
+}
+
 std::optional<Json> readJsonFile(const std::filesystem::path& path, SceneError& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!readTextFile(path, text)) {
     error = {path.string(), "", "cannot be read (missing or not permitted)"};
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseJsonText(text.str(), path.string(), error);
+  return parseJsonText(text, path.string(), error);
 }
 
 std::string jsonPath(const std::string& base, const std::string& key) {

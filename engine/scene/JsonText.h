@@ -15,6 +15,13 @@ std::optional<Json> parseJsonText(const std::string& text, const std::string& fi
 /// Reads and parses a file; a missing or unreadable file is an error too.
 std::optional<Json> readJsonFile(const std::filesystem::path& path, SceneError& error);
 
+/// The whole of a file as text; false when it is missing or cannot be read.
+bool readTextFile(const std::filesystem::path& path, std::string& text);
+
+/// The error for a parser failure in `text`: line and column when the parser gave a position,
+/// and the parser's reason. Shared by every reader of JSON text so messages look alike.
+SceneError parseFailure(std::string_view text, const std::string& file, const Json::exception& e);
+
 /// A JSON path element for messages: `key` or `key[index]` appended to `base`.
 std::string jsonPath(const std::string& base, const std::string& key);
 std::string jsonPath(const std::string& base, const std::string& key, std::size_t index);

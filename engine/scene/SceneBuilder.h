@@ -4,7 +4,9 @@
 // Objects are built first and references resolved after, so order in the file does not
 // matter. Names resolve in scopes: a template copy's own objects first, then the file that
 // placed it, then (for copies made at run time) the live scene. Every problem is recorded with
-// the file and JSON path; building goes on so that one pass reports them all.
+// the file and JSON path; building goes on so that one pass reports them all. The path of the
+// value being read grows and shrinks with the walk in one string, so a scene of thousands of
+// objects makes no path string for the values that read without error.
 
 #include <functional>
 #include <string>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/JsonTree.h"
 #include "engine/scene/SceneIO.h"
 
 namespace engine {
@@ -42,10 +45,11 @@ class SceneBuilder : public SceneReader {
   void setFallback(Fallback fallback) { fallback_ = fallback; }
   /// The staging root of a scene being loaded: its objects never count as survivors.
   void setStaging(const SceneObject* staging) { staging_ = staging; }
-  /// Builds one object entry and its children under `parent`; nullptr when it cannot.
-  SceneObject* buildObject(const Json& entry, const std::string& path, Transform* parent);
+  /// Builds one object entry, found at `path` in the file, and its children under `parent`;
+  /// nullptr when it cannot.
+  SceneObject* buildObject(const JsonTree::Value& entry, std::string_view path, Transform* parent);
   /// Builds a template's root entry as the root of a copy, in a scope of its own.
-  SceneObject* buildTemplateRoot(const std::string& templateName, const Json& entry,
+  SceneObject* buildTemplateRoot(const std::string& templateName, const JsonTree::Value& entry,
                                  const std::string& file, const std::string& path,
                                  Transform* parent);
   /// Resolves every reference recorded so far. Call once all objects are built.
@@ -66,30 +70,58 @@ class SceneBuilder : public SceneReader {
     std::vector<SceneObject*> objects;
     int parent;
     std::string file;
-    std::unordered_map<std::string, std::vector<SceneObject*>> byName;  // built when resolving
+    std::unordered_multimap<std::string, SceneObject*> byName;  // built when resolving
     std::size_t indexed = 0;  // objects already in byName
   };
   struct PendingObject {
     int scope;
-    std::string path;
-    Json value;
+    std::size_t pathBegin;  // the field's path, in pendingPaths_
+    std::size_t pathLength;
+    std::string name;  // the object's name or path; empty when the file gave no string
+    std::string given;  // what the file gave instead of a name
     std::function<void(SceneObject&)> assign;
   };
+  // Marks the path of the value being read: appends a key or index to path_ and cuts it back
+  // when it goes out of scope, so no path string is made for values that read without error.
+  class Step {
+   public:
+    Step(SceneBuilder& builder, std::string_view key);
+    Step(SceneBuilder& builder, std::size_t index);
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+    ~Step() { builder_.path_.resize(length_); }
 
-  SceneObject* createObject(const Json& entry, const std::string& path, Transform* parent);
-  SceneObject* placeTemplate(const Json& entry, const std::string& path, Transform* parent);
-  void applyKeys(SceneObject& object, const Json& entry, const std::string& path);
-  void applyTransform(SceneObject& object, const Json& value, const std::string& path);
-  void readComponents(SceneObject& object, const Json& value, const std::string& path);
-  void readBlock(SceneObject& object, const BlockType& block, const Json& value,
-                 const std::string& path);
-  void readComponent(SceneObject& object, const ComponentType& type, const Json& fields,
-                     const Json* enabled, const std::string& path);
-  const ComponentType* blockEntryType(const BlockType& block, const Json& entry,
-                                      const std::string& path);
-  SceneObject* lookUp(int scope, std::string_view name, const std::string& path);
-  const std::vector<SceneObject*>* named(Scope& scope, std::string_view name);
-  SceneObject* lookUpInScene(std::string_view name, const std::string& path);
+   private:
+    SceneBuilder& builder_;
+    std::size_t length_;
+  };
+
+  SceneObject* build(const JsonTree::Value& entry, Transform* parent,
+                     const std::string* defaultName = nullptr);
+  SceneObject* buildInScope(const std::string& templateName, const JsonTree::Value& entry,
+                            const std::string& file, Transform* parent);
+  SceneObject* createObject(const JsonTree::Value& entry, Transform* parent,
+                            const std::string* defaultName);
+  SceneObject* placeTemplate(const JsonTree::Value& entry, Transform* parent);
+  void applyKeys(SceneObject& object, const JsonTree::Value& entry);
+  void applyKey(SceneObject& object, std::string_view key, const JsonTree::Value& value,
+                JsonTree::Value& active);
+  void buildChildren(SceneObject& object, const JsonTree::Value& value);
+  void applyTransform(SceneObject& object, const JsonTree::Value& value);
+  void readComponents(SceneObject& object, const JsonTree::Value& value);
+  void readComponentEntry(SceneObject& object, const JsonTree::Value& entry);
+  void readBlock(SceneObject& object, const BlockType& block, const JsonTree::Value& value);
+  void readBlockEntry(SceneObject& object, const BlockType& block, const JsonTree::Value& entry);
+  void readComponent(SceneObject& object, const ComponentType& type, const JsonTree::Value& fields,
+                     const JsonTree::Value& enabled, bool blockEntry);
+  void readFields(Component& component, const ComponentType& type, const JsonTree::Value& fields,
+                  bool blockEntry);
+  const ComponentType* blockEntryType(const BlockType& block, const JsonTree::Value& entry);
+  void error(const std::string& message) { error(path_, message); }
+  void errorAt(std::string_view path, const std::string& message);
+  SceneObject* lookUp(int scope, std::string_view name, std::string_view path);
+  SceneObject* lookUpInScope(Scope& scope, std::string_view name, std::size_t& count);
+  SceneObject* lookUpInScene(std::string_view name, std::string_view path);
   bool visibleInFallback(const SceneObject& object) const;
   void resolveOne(const PendingObject& pending);
 
@@ -99,7 +131,9 @@ class SceneBuilder : public SceneReader {
   Fallback fallback_ = Fallback::None;
   const SceneObject* staging_ = nullptr;
   std::vector<std::string> templateStack_;
+  std::string path_;  // the JSON path of the value being read, like objects[3].components[0]
   std::vector<PendingObject> pending_;
+  std::string pendingPaths_;
   std::vector<SceneError> errors_;
 };
 

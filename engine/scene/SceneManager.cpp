@@ -20,13 +20,13 @@ void appendUnique(std::vector<SceneError>& errors, const std::vector<SceneError>
 }
 
 struct FileResult {
-  std::optional<Json> json;
+  std::optional<JsonTree> json;
   SceneError error;
 };
 
 FileResult readScene(std::filesystem::path path) {
   FileResult result;
-  result.json = readJsonFile(path, result.error);
+  result.json = JsonTree::readFile(path, result.error);
   return result;
 }
 
@@ -36,7 +36,7 @@ struct SceneManager::Load {
   std::string name;
   bool background = false;
   std::future<FileResult> reading;
-  std::optional<Json> json;
+  std::optional<JsonTree> json;
   std::vector<SceneError> errors;
   std::unique_ptr<SceneBuilder> builder;
   SceneObject* staging = nullptr;
@@ -157,18 +157,18 @@ void SceneManager::endFrame(Engine&) {
 
 bool SceneManager::beginBuild(Load& load) {
   if (!load.json) return false;
-  const Json& json = *load.json;
+  JsonTree::Value json = load.json->root();
   std::string file = sceneFile(load.name).string();
-  if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
+  if (!json.find("objects").isArray()) {
     load.errors.push_back({file, "objects", "expected a scene object with an \"objects\" array"});
     return false;
   }
-  for (const auto& [key, value] : json.items()) {
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    std::string key(json.key(i));
     if (key != "objects" && key != "templates")
       load.errors.push_back({file, key, "unknown key \"" + key + "\"; expected objects or templates"});
   }
-  if (json.contains("templates")) templates_.setSceneTemplates(json["templates"], file, load.errors);
-  else templates_.setSceneTemplates(Json::array(), file, load.errors);
+  templates_.setSceneTemplates(json.find("templates"), file, load.errors);
   Scene& scene = engine_->scene();
   load.staging = &scene.create("loading " + load.name);
   load.staging->setActive(false);
@@ -176,16 +176,17 @@ bool SceneManager::beginBuild(Load& load) {
   load.builder = std::make_unique<SceneBuilder>(BuildContext{scene, *registry_, templates_, engine_->assets()}, file);
   load.builder->setFallback(SceneBuilder::Fallback::Survivors);
   load.builder->setStaging(load.staging);
-  load.total = json["objects"].size();
+  load.total = json.find("objects").size();
   return true;
 }
 
 void SceneManager::buildSome(Load& load, std::size_t count) {
-  const Json& objects = (*load.json)["objects"];
+  JsonTree::Value objects = load.json->root().find("objects");
   Scene& scene = engine_->scene();
   scene.beginBuild();
   for (std::size_t end = std::min(load.total, load.next + count); load.next < end; ++load.next) {
-    load.builder->buildObject(objects[load.next], jsonPath("", "objects", load.next), &load.staging->transform());
+    load.builder->buildObject(objects[load.next], "objects[" + std::to_string(load.next) + "]",
+                              &load.staging->transform());
   }
   scene.endBuild();
 }

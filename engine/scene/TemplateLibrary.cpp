@@ -19,7 +19,7 @@ bool safeFileStem(std::string_view name) {
 
 }  // namespace
 
-JsonTemplate::JsonTemplate(std::string name, Json entry, std::string file, std::string path,
+JsonTemplate::JsonTemplate(std::string name, JsonTree entry, std::string file, std::string path,
                            TemplateLibrary& library)
     : Template(std::move(name)),
       entry_(std::move(entry)),
@@ -30,7 +30,7 @@ JsonTemplate::JsonTemplate(std::string name, Json entry, std::string file, std::
 SceneObject& JsonTemplate::build(Scene& scene) const {
   SceneBuilder builder({scene, library_->registry(), *library_, library_->assets()}, file_);
   builder.setFallback(SceneBuilder::Fallback::Scene);
-  SceneObject* root = builder.buildTemplateRoot(name(), entry_, file_, path_, nullptr);
+  SceneObject* root = builder.buildTemplateRoot(name(), entry(), file_, path_, nullptr);
   builder.resolve();
   for (const SceneError& e : builder.errors()) logLine("scene", e.text());
   // A template that failed validation never gets here; keep the promise of a root anyway.
@@ -41,26 +41,27 @@ TemplateLibrary::TemplateLibrary(const ComponentRegistry& registry, AssetLibrary
                                  std::filesystem::path folder)
     : registry_(&registry), assets_(&assets), folder_(std::move(folder)) {}
 
-void TemplateLibrary::setSceneTemplates(const Json& list, const std::string& file,
+void TemplateLibrary::setSceneTemplates(const JsonTree::Value& list, const std::string& file,
                                         std::vector<SceneError>& errors) {
   sceneTemplates_.clear();
-  if (!list.is_array()) {
+  if (!list) return;
+  if (!list.isArray()) {
     errors.push_back({file, "templates", "expected an array of template objects"});
     return;
   }
   for (std::size_t i = 0; i < list.size(); ++i) {
     std::string path = jsonPath("", "templates", i);
-    const Json& entry = list[i];
-    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
+    JsonTree::Value entry = list[i];
+    if (!entry.find("name").isString()) {
       errors.push_back({file, path, "expected a template object with a \"name\""});
       continue;
     }
-    std::string name = entry["name"].get<std::string>();
+    std::string name(entry.find("name").asString());
     if (sceneTemplates_.count(name)) {
       errors.push_back({file, jsonPath(path, "name"), "a template named \"" + name + "\" is already listed"});
       continue;
     }
-    owned_.push_back(std::make_unique<JsonTemplate>(name, entry, file, path, *this));
+    owned_.push_back(std::make_unique<JsonTemplate>(name, JsonTree::copyOf(entry), file, path, *this));
     sceneTemplates_[name] = touch(owned_.back().get());
   }
 }
@@ -86,10 +87,10 @@ const JsonTemplate* TemplateLibrary::loadFile(std::string_view name, std::string
     return nullptr;
   }
   SceneError problem;
-  std::optional<Json> json = readJsonFile(file, problem);
+  std::optional<JsonTree> json = JsonTree::readFile(file, problem);
   const JsonTemplate* tmpl = nullptr;
   if (json) {
-    owned_.push_back(std::make_unique<JsonTemplate>(std::string(name), *json, file.string(), "", *this));
+    owned_.push_back(std::make_unique<JsonTemplate>(std::string(name), std::move(*json), file.string(), "", *this));
     tmpl = owned_.back().get();
   } else {
     error = problem.text();

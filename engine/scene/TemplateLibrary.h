@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Template.h"
+#include "engine/scene/JsonTree.h"
 #include "engine/scene/SceneIO.h"
 
 namespace engine {
@@ -19,17 +20,18 @@ class TemplateLibrary;
 /// A template whose recipe is an object entry of a scene or template file.
 class JsonTemplate : public Template {
  public:
-  JsonTemplate(std::string name, Json entry, std::string file, std::string path,
+  JsonTemplate(std::string name, JsonTree entry, std::string file, std::string path,
                TemplateLibrary& library);
 
-  const Json& entry() const { return entry_; }
+  /// The object entry the copies are built from.
+  JsonTree::Value entry() const { return entry_.root(); }
   const std::string& file() const { return file_; }
   const std::string& path() const { return path_; }
   /// Builds a copy; references inside resolve to the copy's own objects first, then the scene.
   SceneObject& build(Scene& scene) const override;
 
  private:
-  Json entry_;
+  JsonTree entry_;
   std::string file_;
   std::string path_;
   TemplateLibrary* library_;
@@ -43,8 +45,10 @@ class TemplateLibrary {
   TemplateLibrary(const TemplateLibrary&) = delete;
   TemplateLibrary& operator=(const TemplateLibrary&) = delete;
 
-  /// Replaces the scene templates with those a scene file lists under "templates".
-  void setSceneTemplates(const Json& list, const std::string& file, std::vector<SceneError>& errors);
+  /// Replaces the scene templates with those a scene file lists under "templates" (none when
+  /// `list` is no value).
+  void setSceneTemplates(const JsonTree::Value& list, const std::string& file,
+                         std::vector<SceneError>& errors);
   /// The template, loading its file on first use; nullptr with `error` set when there is none.
   const JsonTemplate* find(std::string_view name, std::string& error);
   /// Every template looked up or listed since the last call, for validation after a load.

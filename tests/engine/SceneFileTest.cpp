@@ -135,6 +135,21 @@ TEST(SceneFile, TemplateFilesNestAndPlaceInstancesWithOverrides) {
   EXPECT_EQ(copy.getComponent<Mover>()->target, copy.findChild("Bulb"));
 }
 
+TEST(SceneFile, ATemplateWhoseRootPlacesAnotherTemplateKeepsItsOwnName) {
+  Loaded game;
+  game.content.templateFile("Lamp", R"({"tag": "lamp", "children": [{"name": "Bulb"}]})");
+  game.content.templateFile("NightLamp", R"({"template": "Lamp", "layer": 3})");
+  game.scenes({{"Scene", R"({"objects": [{"template": "NightLamp"}, {"template": "NightLamp", "name": "Spare"}]})"}});
+  ASSERT_EQ(joined(game.loadNow("Scene")), "");
+  SceneObject* lamp = game.find("NightLamp");
+  ASSERT_NE(lamp, nullptr) << "named for the template placed, not the one inside it";
+  EXPECT_EQ(game.find("Lamp"), nullptr);
+  EXPECT_EQ(lamp->tag(), "lamp");
+  EXPECT_EQ(lamp->layer(), 3);
+  EXPECT_NE(lamp->findChild("Bulb"), nullptr);
+  EXPECT_NE(game.find("Spare"), nullptr) << "the placing entry's name still wins";
+}
+
 TEST(SceneFile, ALoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsSurvivors) {
   Loaded game;
   game.scenes({{"Menu", R"({"objects": [

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/JsonText.h"
+#include "engine/scene/JsonTree.h"
+
+using engine::Json;
+using engine::JsonTree;
+using engine::SceneError;
+
+namespace {
+
+std::optional<JsonTree> parse(const std::string& text, SceneError& error) {
+  return JsonTree::parse(text, "t.json", error);
+}
+
+}  // namespace
+
+// The loader's tree must read every text exactly as the library's document does: key order,
+// repeated keys, number kinds, escapes, comments.
+TEST(SceneJsonTree, ReadsWhatTheLibraryReads) {
+  const std::string texts[] = {
+      R"({"b": 1, "a": {"z": [], "y": {}}, "b": 3, "c": [true, false, null]})",
+      R"(// a scene
+         {"objects": [ /* none yet */ {"name": "x"} ], "n": -7, "u": 18446744073709551615, "f": 1.5e3})",
+      R"(["caf\u00e9", "tab\there", "nul\u0000inside", "\ud83d\ude00", "", "\"quoted\""])",
+      R"({"k10": 0, "k9": 0, "K": 0, "": 0, "é": 0, "k": {"k": {"k": [[[1]]]}}})",
+      R"(42)",
+      R"("just a string")",
+  };
+  for (const std::string& text : texts) {
+    SceneError error;
+    std::optional<JsonTree> tree = parse(text, error);
+    ASSERT_TRUE(tree) << text << ": " << error.text();
+    Json expected = Json::parse(text, nullptr, true, true);
+    EXPECT_EQ(tree->root().toJson(), expected) << text;
+    EXPECT_EQ(tree->root().toJson().type(), expected.type()) << text;
+  }
+}
+
+TEST(SceneJsonTree, MembersAreOrderedByKeyAndTheLastOfARepeatedKeyWins) {
+  SceneError error;
+  std::optional<JsonTree> tree = parse(R"({"b": 1, "c": "x", "a": 2, "b": 3})", error);
+  ASSERT_TRUE(tree);
+  JsonTree::Value root = tree->root();
+  ASSERT_EQ(root.size(), 3u);
+  EXPECT_EQ(root.key(0), "a");
+  EXPECT_EQ(root.key(1), "b");
+  EXPECT_EQ(root.key(2), "c");
+  EXPECT_EQ(root.find("b").asWholeNumber(), 3);
+  EXPECT_EQ(root.find("c").asString(), "x");
+  EXPECT_FALSE(root.find("d"));
+  EXPECT_FALSE(root.find("d").isNull()) << "a missing member is no value, not null";
+  EXPECT_FALSE(root[0].find("a")) << "a number has no members";
+}
+
+// Every refusal says the same as the library-document reader: line, column and reason.
+TEST(SceneJsonTree, RefusesWhatTheLibraryRefusesWithTheSameMessage) {
+  const std::string texts[] = {
+      R"({"objects": [ {"name": "a"} )",
+      "{\"a\": 1}\n  trailing",
+      R"({"a": 1e999})",
+      R"({"a": /* never closed )",
+      "{\"a\": \"\xff\"}",
+      "",
+  };
+  for (const std::string& text : texts) {
+    SceneError treeError;
+    SceneError documentError;
+    EXPECT_FALSE(parse(text, treeError)) << text;
+    EXPECT_FALSE(engine::parseJsonText(text, "t.json", documentError)) << text;
+    EXPECT_EQ(treeError.text(), documentError.text()) << text;
+    EXPECT_NE(treeError.message.find("not valid JSON"), std::string::npos) << treeError.text();
+  }
+}
+
+TEST(SceneJsonTree, ACopyOfAValueOutlivesItsTree) {
+  JsonTree copy = [] {
+    SceneError error;
+    std::optional<JsonTree> tree =
+        parse(R"({"templates": [{"name": "Lamp", "children": [{"name": "Bulb", "tag": "t"}]}]})", error);
+    return JsonTree::copyOf(tree->root().find("templates")[0]);
+  }();
+  EXPECT_EQ(copy.root().toJson(),
+            Json::parse(R"({"name": "Lamp", "children": [{"name": "Bulb", "tag": "t"}]})"));
+  EXPECT_EQ(copy.root().find("children")[0].find("tag").asString(), "t");
+  EXPECT_TRUE(JsonTree::copyOf(JsonTree::Value()).root().isNull());
+}

@@ -15,6 +15,9 @@
 #include "day_cycle/playerCaught.h"
 #include "day_cycle/endDay.h"
 #include "day_cycle/brekkaRestart.h"
+#include "day_cycle/resetDay.h"
+#include "day_cycle/playerResetFloor.h"
+#include "day_cycle/resetFloorTrigger.h"
 
 namespace brekka {
 
@@ -36,6 +39,9 @@ void registerDayCycleTypes(engine::ComponentRegistry& registry) {
   BetweenScenesValues::registerType(registry);
   endDay::registerType(registry);
   brekkaRestart::registerType(registry);
+  resetDay::registerType(registry);
+  playerResetFloor::registerType(registry);
+  resetFloorTrigger::registerType(registry);
 }
 
 }  // namespace brekka

@@ -1,11 +1,18 @@
 #pragma once
-// Brekka's return after a knock-down. Only what the caught sequences and the ragdoll use exists
-// yet; the countdown and the return come with the day-reset work.
+// Brekka's return after a knock-down. When her ragdoll has faded it sets the countdown from the
+// difficulty (setTime) and starts it (startTimer); when the countdown runs out, or at once when
+// the player has died meanwhile, she is placed at one of four start positions, her body comes
+// back and her reaction state is cleared (noArrow).
 
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
 
 namespace brekka {
 
@@ -16,11 +23,38 @@ class brekkaRestart : public engine::Component {
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  bool startTimer = false;      ///< the return countdown runs; set by the faded ragdoll
-  bool playerFallDead = false;  ///< the player died by a fall while she was down; set by the fall death
+  /// Seconds until she returns, by difficulty ("DiffData" 0 normal, 1 easy, 2 hard, 3 extreme).
+  static constexpr float kNormalReturn = 30.0f;
+  static constexpr float kEasyReturn = 90.0f;
+  static constexpr float kHardReturn = 0.0f;
+  static constexpr float kExtremeReturn = 0.0f;
 
-  /// Sets the countdown from the difficulty; the faded ragdoll calls it.
+  engine::SceneObject* Brekka = nullptr;         ///< the enemy, carries EnemyAIBrekka
+  engine::SceneObject* BrekkaBody = nullptr;     ///< her body object, shown when she returns
+  engine::SceneObject* BrekkaEyeLock = nullptr;  ///< switched off when she returns
+  engine::Transform* BrekkaStartPos1 = nullptr;  ///< her four return positions
+  engine::Transform* BrekkaStartPos2 = nullptr;
+  engine::Transform* BrekkaStartPos3 = nullptr;
+  engine::Transform* BrekkaStartPos4 = nullptr;
+  float timerCount = 0.0f;      ///< seconds left until she returns
+  bool startTimer = false;      ///< the return countdown runs; set by the faded ragdoll
+  float RandomNR = 0.0f;        ///< the start position chosen last, 1 to 4
+  /// The player died by a fall or by the spider while she was down: the countdown ends at once.
+  /// Set by the fall death and the spider, cleared by the return.
+  bool playerFallDead = false;
+
+  /// Sets timerCount from the difficulty; other levels leave it as it is. The faded ragdoll
+  /// calls it, then sets startTimer.
   virtual void setTime();
+  /// Clears her reaction state on the EnemyAIBrekka of Brekka; called by the return.
+  void noArrow();
+
+  /// Engine call, every frame: the countdown and the return.
+  void update() override;
+
+ private:
+  void returnBrekka();
+  engine::Transform* startPosition(int number) const;
 };
 
 }  // namespace brekka

@@ -1,11 +1,80 @@
 #include "day_cycle/endDay.h"
 
-namespace brekka {
+#include <string>
 
-void endDay::registerType(engine::ComponentRegistry& registry) {
-  registry.add<endDay>();
+#include "audio/ChaseMusicFaders.h"
+#include "audio/backgroundSound.h"
+#include "day_cycle/BearTrapSweep.h"
+#include "day_cycle/MainCameraLook.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneManager.h"
+#include "front_end/Ads.h"
+#include "player/CameraFollowExample.h"
+
+namespace brekka {
+namespace {
+
+template <typename T>
+T* componentOf(engine::SceneObject* holder) {
+  return holder ? holder->getComponent<T>() : nullptr;
 }
 
-engine::Sequence endDay::EndDay() { co_return; }
+}  // namespace
+
+void endDay::registerType(engine::ComponentRegistry& registry) {
+  registry.add<endDay>()
+      .field("enDayStart", &endDay::enDayStart)
+      .field("soundHolder2", &endDay::soundHolder2)
+      .field("playerStop", &endDay::playerStop)
+      .field("playerStopscript", &endDay::playerStopscript)
+      .field("teddyMusicHolder", &endDay::teddyMusicHolder)
+      .field("beartraps", &endDay::beartraps)
+      .looksUpObject("Main Camera")
+      .looksUpTag(std::string(kSprungBearTrapTag));
+}
+
+engine::Sequence endDay::EndDay() {
+  if (enDayStart) co_return;
+  if (auto* ambience = componentOf<backgroundSound>(soundHolder2)) ambience->fadeDown = true;
+  enDayStart = true;
+  co_await engine::waitSeconds(kFadeOutSeconds);
+
+  findLook();
+  if (auto* music = componentOf<fadeUpDownTeddyMusic>(teddyMusicHolder)) music->playerCaught = true;
+  if (playerStopscript) playerStopscript->rotationx = 0.0f;
+  // The reload clears the traps too; sweeping here keeps both end-of-day paths alike.
+  beartrapDestroy();
+  reloadGame();
+  requestInterstitial();
+}
+
+void endDay::beartrapDestroy() { sweepBearTraps(scene(), beartraps); }
+
+void endDay::findLook() {
+  MainCameraLook found = findMainCameraLook(scene());
+  playerStop = found.camera;
+  playerStopscript = found.look;
+  if (!playerStopscript) {
+    engine::logLine("day", "endDay: no active \"Main Camera\" with a CameraFollowExample; its pitch is not reset");
+  }
+}
+
+void endDay::reloadGame() {
+  auto* scenes = engine().system<engine::SceneManager>();
+  if (!scenes) {
+    engine::logLine("day", "endDay: no scene module runs; \"" + std::string(kGameScene) + "\" cannot be reloaded");
+    return;
+  }
+  // The load happens at the end of this frame and ends this sequence with the old scene.
+  scenes->loadScene(kGameScene);
+}
+
+void endDay::requestInterstitial() {
+  if (Ads* ads = scene().findObjectOfType<Ads>()) ads->ShowInterstitial();
+  else engine::logLine("day", "endDay: no Ads component in the scene for the interstitial");
+}
 
 }  // namespace brekka

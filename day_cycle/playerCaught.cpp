@@ -2,6 +2,7 @@
 
 #include "audio/soundEffects.h"
 #include "items/InventoryController.h"
+#include "day_cycle/MainCameraLook.h"
 #include "day_cycle/UnsetReferences.h"
 #include "day_cycle/brekkaRestart.h"
 #include "day_cycle/endDay.h"
@@ -84,11 +85,9 @@ void playerCaught::registerType(engine::ComponentRegistry& registry) {
 }
 
 void playerCaught::start() {
-  playerStop = scene().find("Main Camera");
-  playerStopscript = nullptr;
-  if (playerStop) {
-    playerStopscript = dynamic_cast<CameraFollowExample*>(playerStop->getComponent("CameraFollowExample"));
-  }
+  MainCameraLook found = findMainCameraLook(scene());
+  playerStop = found.camera;
+  playerStopscript = found.look;
   reportUnsetReferences(*this, {{"brekka", brekka != nullptr},
                                 {"brekkaEye", brekkaEye != nullptr},
                                 {"playerEye", playerEye != nullptr},

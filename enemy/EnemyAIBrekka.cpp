@@ -237,6 +237,12 @@ void EnemyAIBrekka::registerType(engine::ComponentRegistry& registry) {
       .field("brekkaEyeColor", &EnemyAIBrekka::brekkaEyeColor)
       .field("teddyMusicHolder", &EnemyAIBrekka::teddyMusicHolder)
       .field("BrekkaHuntMusicHolder", &EnemyAIBrekka::BrekkaHuntMusicHolder)
+      .field("hitByCar", &EnemyAIBrekka::hitByCar)
+      .field("freeze", &EnemyAIBrekka::freeze)
+      .field("brekkaStandBesideCar", &EnemyAIBrekka::brekkaStandBesideCar)
+      .field("hitByPepperStart", &EnemyAIBrekka::hitByPepperStart)
+      .field("brekkaPepperReact", &EnemyAIBrekka::brekkaPepperReact)
+      .field("hitByPepper", &EnemyAIBrekka::hitByPepper)
       .check([](const EnemyAIBrekka& b, engine::FieldChecks& checks) {
         if (!(b.speed >= 0.0f) || !std::isfinite(b.speed)) {
           checks.fail("speed", "a turn rate of 0 or more radians per second");

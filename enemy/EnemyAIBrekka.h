@@ -187,6 +187,12 @@ class EnemyAIBrekka : public engine::Component {
   engine::SceneObject* brekkaEyeColor = nullptr;         ///< her eyes; its renderer's colour glows
   engine::SceneObject* teddyMusicHolder = nullptr;       ///< carries fadeUpDownTeddyMusic
   engine::SceneObject* BrekkaHuntMusicHolder = nullptr;  ///< carries fadeUpDownBrekkaHunt
+  bool hitByCar = false;              ///< run down by the car; cleared at her return (brekkaRestart)
+  bool freeze = false;                ///< frozen in place; cleared at her return
+  bool brekkaStandBesideCar = false;  ///< she waits beside the car; cleared at her return
+  bool hitByPepperStart = false;      ///< a pepper-spray hit begins; cleared at her return
+  bool brekkaPepperReact = false;     ///< she reacts to the pepper spray; cleared at her return
+  bool hitByPepper = false;           ///< hit by the pepper spray; cleared at her return
 
   /// Engine call, once: first patrol point, references, chase pace by difficulty.
   void start() override;

@@ -17,6 +17,7 @@ class pickUp : public engine::Component {
 
   bool playerTaken = false;  ///< the player is caught or dead: no more items; set by the caught sequences
   bool playerInPrison = false;  ///< the player is shut in the prison cell; set by the prison camera
+  bool dropObject = false;  ///< put the held item down; set by the drop button and the under-bed end of day
 };
 
 }  // namespace brekka

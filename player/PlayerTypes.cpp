@@ -15,6 +15,9 @@
 #include "player/SoundEffectsPlayerInBed.h"
 #include "player/playerCrawl.h"
 #include "player/playerInBeartrap.h"
+#include "player/bedButton.h"
+#include "player/bedButton2.h"
+#include "player/bedButton3.h"
 
 namespace brekka {
 
@@ -34,6 +37,9 @@ void registerPlayerTypes(engine::ComponentRegistry& registry) {
   SoundEffectsPlayerInBed::registerType(registry);
   playerCrawl::registerType(registry);
   playerInBeartrap::registerType(registry);
+  bedButton::registerType(registry);
+  bedButton2::registerType(registry);
+  bedButton3::registerType(registry);
 }
 
 }  // namespace brekka

@@ -1,6 +1,6 @@
 #pragma once
-// The view from under bed 1. Only the flag the enemy brain sets exists yet; turning the view toward
-// her comes with the hiding work.
+// The view from under bed 1. Only the flag the enemy brain sets and the touch look the end of day
+// switches back on exist yet; turning the view toward her comes with the hiding work.
 
 #include <string_view>
 
@@ -8,6 +8,8 @@
 #include "engine/scene/ComponentRegistry.h"
 
 namespace brekka {
+
+class CameraFollowExample;
 
 /// The under-bed camera of bed 1.
 class bedEyes : public engine::Component {
@@ -18,6 +20,8 @@ class bedEyes : public engine::Component {
 
   /// The view is made to face Brekka; set by the enemy brain at an under-bed catch.
   bool lookAtBrekka = false;
+  /// The touch look of "BedCam1"; disabled while she is faced, switched on again by the end of day.
+  CameraFollowExample* playerStopscript = nullptr;
 };
 
 }  // namespace brekka

@@ -35,12 +35,10 @@ TEST(CaughtRegistrationTest, EveryTypeHasAllItsFields) {
         "removeBar",    "playerHukaKnapp",  "footstepScriptHolder", "player", "dooropener",     "seeHolder",
         "playerStop",   "playerStopscript", "MainCam",         "startFOV",    "stopFOV",       "soundHolder",
         "soundPlaying", "gameController"}},
-      {"endDay", {}},
-      {"brekkaRestart", {"startTimer", "playerFallDead"}},
       {"playerInBeartrap", {}},
       {"playerCrawl", {}},
       {"openDoors", {"playerTaken"}},
-      {"pickUp", {"playerTaken", "playerInPrison"}},
+      {"pickUp", {"playerTaken", "playerInPrison", "dropObject"}},
       {"InventoryController", {}},
   };
   for (const Case& c : cases) {

@@ -1,7 +1,9 @@
 #pragma once
-// The day-cycle fixture: the spine scene of tests/day_cycle/content loaded into a real engine,
-// with the game-over scenes and the ad front end replaced by recorders.
+// The day-cycle fixture: the game scene "Scene" of tests/day_cycle/content loaded into a real
+// engine, with the game-over scenes replaced by a recorder and the ad front end, which in the game
+// comes from the loading scene and outlives every load, made here as a recorder kept across loads.
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,11 +32,15 @@ struct RecordingDead : brekka::playerDead {
   std::vector<std::string>* calls;
 };
 
-/// Counts interstitial requests.
+/// Counts interstitial requests; `onRequest`, when set, sees the scene at the moment of each.
 struct RecordingAds : brekka::Ads {
   explicit RecordingAds(int* requests) : requests(requests) {}
-  void ShowInterstitial() override { ++*requests; }
+  void ShowInterstitial() override {
+    ++*requests;
+    if (onRequest) onRequest();
+  }
   int* requests;
+  std::function<void()> onRequest;
 };
 
 /// Runs sequences for the test the way the end of day runs newDay: on its own runner.
@@ -49,21 +55,37 @@ struct SpineGame {
     for (const auto& [key, value] : preferences) driver.engine().preferences().setInt(key, value);
     auto& scenes = app::addSceneManager(driver.engine(), registry, "tests/day_cycle/content");
     std::vector<engine::SceneError> errors;
-    if (!scenes.readBuildList(errors) || !(errors = scenes.loadNow("Spine")).empty()) {
+    if (!scenes.readBuildList(errors) || !(errors = scenes.loadNow("Scene")).empty()) {
       throw std::runtime_error(errors.front().text());
     }
+    scenes.onSceneLoaded([this](const std::string&) { ++reloads; });
     engine::SceneObject& controller = *find("GameController");
     spine = controller.getComponent<brekka::startNewDay>();
     driver.scene().destroy(*controller.getComponent<brekka::playerDead>());
     controller.addComponent<RecordingDead>(&gameOvers);
-    engine::SceneObject& ads = *find("Ads");
-    driver.scene().destroy(*ads.getComponent<brekka::Ads>());
-    ads.addComponent<RecordingAds>(&interstitials);
+    engine::SceneObject& adsObject = driver.scene().create("Ads");
+    adsObject.keepAcrossLoads();
+    ads = &adsObject.addComponent<RecordingAds>(&interstitials);
     endOfDay = &driver.scene().create("EndOfDay").addComponent<EndOfDay>();
   }
 
   engine::SceneObject* find(const std::string& name) { return driver.scene().find(name); }
+  /// The first live object of that name, active or not (lookups see only active ones).
+  engine::SceneObject* anyNamed(const std::string& name) {
+    for (const auto& o : driver.scene().objects()) {
+      if (!o->destroyed() && o->name() == name) return o.get();
+    }
+    return nullptr;
+  }
   brekka::EnemyAIBrekka* brain() { return find("Brekka")->getComponent<brekka::EnemyAIBrekka>(); }
+  /// A component on the game controller of the scene running now (the fixture's pointers do not
+  /// survive a reload).
+  template <typename T>
+  T* controller() {
+    engine::SceneObject* object = find("GameController");
+    return object ? object->getComponent<T>() : nullptr;
+  }
+  double now() { return driver.engine().time().time; }
 
   /// Runs frames until `done`, noting every title image that shows (alpha near 1).
   template <typename Done>
@@ -96,8 +118,10 @@ struct SpineGame {
   testing_support::FrameDriver driver{60.0};
   brekka::startNewDay* spine = nullptr;
   EndOfDay* endOfDay = nullptr;
+  RecordingAds* ads = nullptr;
   std::vector<std::string> gameOvers;
   int interstitials = 0;
+  int reloads = 0;  ///< scene loads after the first
   std::set<std::string> titles;
 };
 

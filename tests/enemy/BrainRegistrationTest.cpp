@@ -72,7 +72,7 @@ TEST(BrainRegistration, EveryFieldAndWhatSheLooksUp) {
                             "bastuTimeOff"}) {
     EXPECT_NE(brain->field(field), nullptr) << field;
   }
-  EXPECT_EQ(brain->fields.size(), 141u);
+  EXPECT_EQ(brain->fields.size(), 147u);
   for (int i = 1; i <= 16; ++i) EXPECT_TRUE(has(brain->needs.objects, "Nav" + std::to_string(i))) << i;
   EXPECT_TRUE(has(brain->needs.objects, "Player"));
   EXPECT_TRUE(has(brain->needs.objects, "Main Camera"));

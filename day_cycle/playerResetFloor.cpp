@@ -1,0 +1,27 @@
+#include "day_cycle/playerResetFloor.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+namespace brekka {
+namespace {
+
+constexpr std::string_view kResetFloorTag = "resetfloor";
+
+}  // namespace
+
+void playerResetFloor::registerType(engine::ComponentRegistry& registry) {
+  registry.add<playerResetFloor>()
+      .field("player", &playerResetFloor::player)
+      .field("playerResetPos", &playerResetFloor::playerResetPos)
+      .looksUpTag(std::string(kResetFloorTag));
+}
+
+void playerResetFloor::onTriggerEnter(engine::SceneObject& other) {
+  if (!other.compareTag(kResetFloorTag) || !player || !playerResetPos) return;
+  player->transform().setPosition(playerResetPos->position());
+}
+
+}  // namespace brekka

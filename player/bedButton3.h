@@ -1,0 +1,23 @@
+#pragma once
+// The hide button of bed 3. Only the hiding flag the end of day clears exists yet; hiding under the
+// bed comes with the hiding work.
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace brekka {
+
+/// The on-screen button that hides the player under bed 3 and back out.
+class bedButton3 : public engine::Component {
+ public:
+  static constexpr std::string_view kTypeName = "bedButton3";
+  std::string_view typeName() const override { return kTypeName; }
+  static void registerType(engine::ComponentRegistry& registry);
+
+  /// The player hides under this bed; cleared by the under-bed end of day.
+  bool PlayerHiding = false;
+};
+
+}  // namespace brekka

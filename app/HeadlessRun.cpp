@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "app/ContentSetup.h"
+#include "app/GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 
@@ -24,19 +24,10 @@ std::filesystem::path contentFolder(const Options& options) {
 }
 
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
-  engine::ComponentRegistry registry;
-  registerAllComponentTypes(registry);
-  engine::Engine engine(options.seed);
-  std::filesystem::path content = contentFolder(options);
-  prepareEngine(engine, content);
-  auto& scenes = addSceneManager(engine, registry, content);
-  std::vector<engine::SceneError> errors;
-  if (scenes.readBuildList(errors)) errors = scenes.loadNow(scenes.buildList().front());
-  if (!errors.empty()) {
-    for (const auto& e : errors) err << "brekka: " << e.text() << '\n';
-    err << "brekka: the game cannot start on a broken scene\n";
-    return 1;
-  }
+  std::unique_ptr<GameSession> game = GameSession::start(options, Backends::Headless, err);
+  if (!game) return 1;
+  engine::Engine& engine = game->engine;
+  engine::SceneManager& scenes = *game->scenes;
   printLine(out, 0.0, "scene " + scenes.activeScene() + " loaded");
   scenes.onSceneLoaded([&](const std::string& name) { printLine(out, engine.time().time, "scene " + name + " loaded"); });
 

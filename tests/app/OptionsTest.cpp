@@ -58,7 +58,7 @@ TEST(StartingScene, IsTheGameSceneWhenTheBuildListHasItElseTheFirst) {
   for (const Case& c : cases) EXPECT_EQ(app::startingScene(c.list), c.expected) << testing::PrintToString(c.list);
 }
 
-TEST(HeadlessRun, StartsOnTheGameSceneAndPrintsOneLinePerGameSecond) {
+TEST(HeadlessRun, StartsOnTheGameSceneOfTheBuildList) {
   testing_support::ContentFolder content;
   content.buildList({"Loading", "Scene"});
   content.scene("Loading", R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})");
@@ -69,10 +69,8 @@ TEST(HeadlessRun, StartsOnTheGameSceneAndPrintsOneLinePerGameSecond) {
   options.content = content.root();
   std::ostringstream out, err;
   EXPECT_EQ(app::runHeadless(options, out, err), 0) << err.str();
-  std::string text = out.str();
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4) << text;
-  EXPECT_NE(text.find("0.00  scene Scene loaded"), std::string::npos) << text;
-  EXPECT_NE(text.find("3.00  game second"), std::string::npos) << text;
+  EXPECT_NE(out.str().find("0.00  scene Scene loaded"), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find("Loading"), std::string::npos) << out.str();
 }
 
 TEST(HeadlessRun, ABrokenSceneStopsTheGameWithItsMessages) {

@@ -6,6 +6,7 @@
 #include "enemy/EnemyTypes.h"
 #include "enemy/NoiseTypes.h"
 #include "engine/anim/AnimationTypes.h"
+#include "engine/assets/Picture.h"
 #include "engine/anim/ClipParser.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/AudioWorld.h"
@@ -117,6 +118,7 @@ void prepareEngine(engine::Engine& engine, const std::filesystem::path& contentR
   assets.setLoader("sound", soundLoader(soundFolders(contentRoot)));
   assets.setLoader("clip", engine::clipFileLoader(contentRoot / "clips"));
   assets.setLoader("texture", engine::Texture::fileLoader(contentRoot / "pictures"));
+  assets.setLoader("picture", engine::Picture::fileLoader(contentRoot / "pictures"));
 }
 
 engine::SceneManager& addSceneManager(engine::Engine& engine, const engine::ComponentRegistry& registry,

@@ -21,7 +21,8 @@ enum class Backends { Headless, Desktop };
 std::vector<std::filesystem::path> soundFolders(const std::filesystem::path& contentRoot);
 
 /// Adds every engine module to a fresh engine, in frame order, and the asset loaders that read
-/// sounds (from soundFolders()), clips and pictures from `contentRoot`.
+/// sounds (from soundFolders()), clips (`contentRoot`/clips), and textures and UI pictures
+/// (both from `contentRoot`/pictures).
 void prepareEngine(engine::Engine& engine, const std::filesystem::path& contentRoot,
                    Backends backends = Backends::Headless);
 

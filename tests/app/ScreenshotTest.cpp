@@ -11,6 +11,7 @@
 #include "app/GameSession.h"
 #include "app/GlContext.h"
 #include "app/MainCamera.h"
+#include "engine/assets/Picture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PointLight.h"
 #include "engine/render/RenderWorld.h"
@@ -187,4 +188,22 @@ TEST_F(Screenshot, APointLightBrightensTheFloorAroundIt) {
   light.setEnabled(false);
   app::FrameImage dark = frame(1);
   EXPECT_LE(std::abs(dark.at(below.x, below.y).y - far), 3) << "with the light switched off the floor is dark there too";
+}
+
+// A UI image's sprite is drawn from its picture file: a solid orange picture under a white tint.
+TEST_F(Screenshot, AUiPictureShowsItsPixels) {
+  const std::filesystem::path file = besideTheTest("screenshot-badge-picture.png");
+  app::FrameImage orange{8, 8, {}};
+  for (int i = 0; i < 64; ++i) orange.rgba.insert(orange.rgba.end(), {255, 128, 0, 255});
+  std::string error;
+  ASSERT_TRUE(app::savePng(orange, file, error)) << error;
+  engine::Picture picture("badge", file);
+  auto& badge = game_->engine.scene().create("Badge").addComponent<engine::UiImage>();
+  badge.rect = {{0.5f, 0.5f}, {0.5f, 0.5f}, {-40, -40}, {40, 40}};
+  badge.sprite = &picture;
+
+  app::FrameImage image = frame(1);
+  engine::UiRect r = badge.screenRect();
+  EXPECT_TRUE(near(image.at(static_cast<int>(r.center().x), static_cast<int>(r.center().y)), {255, 128, 0}))
+      << "the picture's orange, not the image's white";
 }

@@ -6,6 +6,7 @@
 #include "enemy/EnemyTypes.h"
 #include "enemy/NoiseTypes.h"
 #include "engine/anim/AnimationTypes.h"
+#include "engine/assets/Picture.h"
 #include "engine/anim/ClipParser.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/AudioWorld.h"
@@ -41,18 +42,22 @@
 namespace app {
 namespace {
 
-// A sound is "<name>.wav" or "<name>.ogg" under content/sounds; the name may not leave it.
-engine::AssetLibrary::Loader soundLoader(std::filesystem::path folder) {
-  return [folder](std::string_view name, std::string& error) -> std::unique_ptr<engine::Asset> {
+// A sound is "<name>.wav" or "<name>.ogg" in the first of `folders` that has it; the name may
+// not leave the folder.
+engine::AssetLibrary::Loader soundLoader(std::vector<std::filesystem::path> folders) {
+  return [folders](std::string_view name, std::string& error) -> std::unique_ptr<engine::Asset> {
     if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos) {
       error = "\"" + std::string(name) + "\" is not a sound name (no '/' or '..')";
       return nullptr;
     }
-    for (const char* extension : {".wav", ".ogg"}) {
-      std::filesystem::path file = folder / (std::string(name) + extension);
-      if (std::filesystem::exists(file)) return engine::loadSound(file, error, std::string(name));
+    for (const auto& folder : folders) {
+      for (const char* extension : {".wav", ".ogg"}) {
+        std::filesystem::path file = folder / (std::string(name) + extension);
+        if (std::filesystem::exists(file)) return engine::loadSound(file, error, std::string(name));
+      }
     }
-    error = "no sound \"" + std::string(name) + "\" (.wav or .ogg) in " + folder.string();
+    error = "no sound \"" + std::string(name) + "\" (.wav or .ogg) in " + folders.front().string();
+    for (std::size_t i = 1; i < folders.size(); ++i) error += " or " + folders[i].string();
     return nullptr;
   };
 }
@@ -93,6 +98,10 @@ void registerAllComponentTypes(engine::ComponentRegistry& registry) {
   brekka::registerGameAudioTypes(registry);
 }
 
+std::vector<std::filesystem::path> soundFolders(const std::filesystem::path& contentRoot) {
+  return {contentRoot / "sounds", BREKKA_GENERATED_SOUNDS_DIR};
+}
+
 void prepareEngine(engine::Engine& engine, const std::filesystem::path& contentRoot, Backends backends) {
   engine.addSystem<engine::Input>();
   engine.addSystem<engine::Device>(std::make_unique<engine::PosixSpawner>());
@@ -106,9 +115,10 @@ void prepareEngine(engine::Engine& engine, const std::filesystem::path& contentR
   engine.addSystem<engine::AudioWorld>(audioBackend(backends));
 
   engine::AssetLibrary& assets = engine.assets();
-  assets.setLoader("sound", soundLoader(contentRoot / "sounds"));
+  assets.setLoader("sound", soundLoader(soundFolders(contentRoot)));
   assets.setLoader("clip", engine::clipFileLoader(contentRoot / "clips"));
   assets.setLoader("texture", engine::Texture::fileLoader(contentRoot / "pictures"));
+  assets.setLoader("picture", engine::Picture::fileLoader(contentRoot / "pictures"));
 }
 
 engine::SceneManager& addSceneManager(engine::Engine& engine, const engine::ComponentRegistry& registry,

@@ -26,7 +26,7 @@ bool displayAvailable();
 /// What to tell a player who has no display.
 std::string headlessHint();
 
-/// Loads the first scene of the build list and plays it in a window until it closes. Problems
+/// Loads the starting scene (GameSession.h) and plays it in a window until it closes. Problems
 /// (no display, no GL 3.3 core, a broken scene) go to `err`; returns the exit code: 0 after a
 /// normal end, 1 when the game could not start.
 int runDesktop(const Options& options, std::ostream& err);

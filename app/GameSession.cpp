@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "app/HeadlessRun.h"
@@ -8,6 +9,11 @@
 #include "engine/prefs/PreferencesPath.h"
 
 namespace app {
+
+std::string startingScene(const std::vector<std::string>& buildList) {
+  if (std::find(buildList.begin(), buildList.end(), kGameScene) != buildList.end()) return std::string(kGameScene);
+  return buildList.empty() ? std::string() : buildList.front();
+}
 
 std::unique_ptr<GameSession> GameSession::start(const Options& options, Backends backends, std::ostream& err) {
   auto session = std::make_unique<GameSession>(options.seed);
@@ -22,7 +28,7 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, Backends
   session->scenes = &addSceneManager(engine, session->registry, content);
   session->scenes->onSceneLoaded([&engine](const std::string&) { ensureListener(engine); });
   std::vector<engine::SceneError> errors;
-  if (session->scenes->readBuildList(errors)) errors = session->scenes->loadNow(session->scenes->buildList().front());
+  if (session->scenes->readBuildList(errors)) errors = session->scenes->loadNow(startingScene(session->scenes->buildList()));
   if (!errors.empty()) {
     for (const auto& e : errors) err << "brekka: " << e.text() << '\n';
     err << "brekka: the game cannot start on a broken scene\n";

@@ -1,9 +1,12 @@
 #pragma once
-// The game loaded and ready to run frames: registry, engine with its modules, and the first
-// scene of the build list. Shared by the desktop loop, the screenshot test and the benchmark.
+// The game loaded and ready to run frames: registry, engine with its modules, and the starting
+// scene. Shared by the desktop loop, the headless run, the screenshot test and the benchmark.
 
 #include <iosfwd>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/ContentSetup.h"
 #include "app/Options.h"
@@ -12,6 +15,13 @@
 #include "engine/scene/SceneManager.h"
 
 namespace app {
+
+/// The game scene, where a game is played.
+inline constexpr std::string_view kGameScene = "Scene";
+
+/// The scene a game starts on: kGameScene when the build list has it (the loading and menu
+/// scenes that lead to it come later), else the list's first scene (test content and tools).
+std::string startingScene(const std::vector<std::string>& buildList);
 
 /// A running game; the engine lives as long as the session.
 struct GameSession {
@@ -25,7 +35,7 @@ struct GameSession {
   /// An engine seeded with `seed`, nothing loaded yet; use start().
   explicit GameSession(std::uint64_t seed) : engine(seed) {}
 
-  /// Loads the first scene of the content folder of `options` with `backends`, each scene
+  /// Loads the startingScene() of the content folder of `options` with `backends`, each scene
   /// getting a listener on its main camera when it has none. A broken scene writes its
   /// messages to `err` and returns nullptr.
   static std::unique_ptr<GameSession> start(const Options& options, Backends backends, std::ostream& err);

@@ -1,20 +1,18 @@
 #include "app/HeadlessRun.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 
-#include "app/ContentSetup.h"
+#include "app/EventLog.h"
+#include "app/GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 
 namespace app {
 namespace {
 
-void printLine(std::ostream& out, double gameTime, const std::string& what) {
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%8.2f", gameTime);
-  out << stamp << "  " << what << '\n';
+void print(std::ostream& out, EventLog& log) {
+  for (const EventLog::Event& e : log.take()) out << eventLine(e.time, e.what) << '\n';
 }
 
 }  // namespace
@@ -24,33 +22,22 @@ std::filesystem::path contentFolder(const Options& options) {
 }
 
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
-  engine::ComponentRegistry registry;
-  registerAllComponentTypes(registry);
-  engine::Engine engine(options.seed);
-  std::filesystem::path content = contentFolder(options);
-  prepareEngine(engine, content);
-  auto& scenes = addSceneManager(engine, registry, content);
-  std::vector<engine::SceneError> errors;
-  if (scenes.readBuildList(errors)) errors = scenes.loadNow(scenes.buildList().front());
-  if (!errors.empty()) {
-    for (const auto& e : errors) err << "brekka: " << e.text() << '\n';
-    err << "brekka: the game cannot start on a broken scene\n";
-    return 1;
-  }
-  printLine(out, 0.0, "scene " + scenes.activeScene() + " loaded");
-  scenes.onSceneLoaded([&](const std::string& name) { printLine(out, engine.time().time, "scene " + name + " loaded"); });
+  std::unique_ptr<GameSession> game = GameSession::start(options, Backends::Headless, err);
+  if (!game) return 1;
+  engine::Engine& engine = game->engine;
+  auto& log = engine.addSystem<EventLog>();
+  game->scenes->onSceneLoaded([&](const std::string& name) { log.sceneLoaded(engine.time().time, name); });
+  out << eventLine(0.0, "start, seed " + std::to_string(options.seed)) << '\n';
+  log.sceneLoaded(0.0, game->scenes->activeScene());
 
   const float dt = static_cast<float>(1.0 / kHeadlessFramesPerSecond);
   const long frames = std::lround(options.seconds * kHeadlessFramesPerSecond);
-  long nextSecond = 1;
   for (long i = 0; i < frames; ++i) {
     engine.frame(dt);
-    // One line per whole game second; the small margin absorbs float summation.
-    if (engine.time().time + 1e-6 >= static_cast<double>(nextSecond)) {
-      printLine(out, engine.time().time, "game second");
-      ++nextSecond;
-    }
+    print(out, log);
   }
+  print(out, log);
+  out << eventLine(engine.time().time, "end") << '\n';
   out.flush();
   return out ? 0 : 1;
 }

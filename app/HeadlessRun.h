@@ -14,8 +14,9 @@ inline constexpr double kHeadlessFramesPerSecond = 60.0;
 /// The content folder the options name, or the game's own.
 std::filesystem::path contentFolder(const Options& options);
 
-/// Loads the first scene of the build list and runs `options.seconds` of game time, writing one
-/// line per event to `out` and problems to `err`. Returns the exit code (1 for a broken scene).
+/// Loads the starting scene (GameSession.h) and runs `options.seconds` of game time, writing to
+/// `out` a start line, one line per event (EventLog.h) and an end line, and problems to `err`.
+/// Returns the exit code (1 for a broken scene).
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

@@ -57,11 +57,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
 
 std::string usage() {
   return "usage: brekka [--headless] [--seconds N] [--seed N] [--content DIR] [--help]\n"
-         "  --headless   run the game without a window or sound device\n"
-         "  --seconds N  with --headless: run N seconds of game time, then exit (default 60)\n"
-         "  --seed N     seed the random source, for repeatable runs\n"
+         "  --headless     run the game without a window or sound device\n"
+         "  --seconds N    with --headless: run N seconds of game time, then exit (default 60)\n"
+         "  --seed N       seed the random source, for repeatable runs\n"
          "  --content DIR  read scenes and assets from DIR instead of the game's content folder\n"
-         "  --help       print this text\n";
+         "  --help         print this text\n"
+         "The game starts on the game scene \"Scene\" of the build list (scenes/build.json), or on\n"
+         "the list's first scene when it has no \"Scene\".\n";
 }
 
 }  // namespace app

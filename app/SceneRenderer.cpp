@@ -1,6 +1,7 @@
 #include "app/SceneRenderer.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -8,6 +9,7 @@
 
 #include "app/MainCamera.h"
 #include "app/MeshLibrary.h"
+#include "app/SceneLights.h"
 #include "app/TextureCache.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -38,8 +40,8 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
-const int kMaxLights = 4;
+// Follows a line "const int kMaxLights = N;" made from SceneRenderer::kMaxLights.
+constexpr const char* kFragmentShaderBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -81,6 +83,11 @@ void main() {
 }
 )";
 
+std::string fragmentShader() {
+  return "#version 330 core\nconst int kMaxLights = " + std::to_string(SceneRenderer::kMaxLights) + ";" +
+         kFragmentShaderBody;
+}
+
 struct DrawItem {
   const engine::Renderer* renderer;
   const GpuMesh* mesh;
@@ -107,7 +114,7 @@ bool seeThrough(const DrawItem& item) { return item.renderer->drawnMaterial().co
 }  // namespace
 
 SceneRenderer::SceneRenderer(const MeshLibrary& meshes, TextureCache& textures)
-    : meshes_(meshes), textures_(textures), program_("scene", kVertexShader, kFragmentShader) {
+    : meshes_(meshes), textures_(textures), program_("scene", kVertexShader, fragmentShader().c_str()) {
   const ShaderProgram& p = program_;
   at_ = {p.location("uModel"), p.location("uNormalMatrix"), p.location("uViewProjection"),
          p.location("uUvOffset"), p.location("uColor"), p.location("uTexture"), p.location("uTextured"),
@@ -122,6 +129,23 @@ glm::vec4 SceneRenderer::clearColor(engine::Engine& engine) {
   return {0.02f, 0.02f, 0.035f, 1.0f};
 }
 
+void SceneRenderer::setLights(const engine::RenderWorld& world, glm::vec3 eye) const {
+  std::vector<SceneLight> lights{{eye, lighting.lanternColor, lighting.lanternRange}};
+  for (const SceneLight& l : nearestLights(sceneLights(world), eye, kMaxSceneLights)) lights.push_back(l);
+  std::vector<glm::vec3> positions, colors;
+  std::vector<float> ranges;
+  for (const SceneLight& l : lights) {
+    positions.push_back(l.position);
+    colors.push_back(l.color);
+    ranges.push_back(l.range);
+  }
+  const auto count = static_cast<int>(lights.size());
+  glUniform1i(at_.lightCount, count);
+  glUniform3fv(at_.lightPosition, count, glm::value_ptr(positions.front()));
+  glUniform3fv(at_.lightColor, count, glm::value_ptr(colors.front()));
+  glUniform1fv(at_.lightRange, count, ranges.data());
+}
+
 int SceneRenderer::draw(engine::Engine& engine, glm::ivec2 size) {
   const auto* world = engine.system<engine::RenderWorld>();
   engine::Camera* camera = world ? mainCamera(*world) : nullptr;
@@ -132,12 +156,9 @@ int SceneRenderer::draw(engine::Engine& engine, glm::ivec2 size) {
 
   program_.use();
   glUniformMatrix4fv(at_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(at_.ambient, 1, glm::value_ptr(lighting.ambient));
+  glUniform3fv(at_.ambient, 1, glm::value_ptr(world->ambient));
   glUniform3fv(at_.camera, 1, glm::value_ptr(view.position));
-  glUniform1i(at_.lightCount, 1);
-  glUniform3fv(at_.lightPosition, 1, glm::value_ptr(view.position));
-  glUniform3fv(at_.lightColor, 1, glm::value_ptr(lighting.lanternColor));
-  glUniform1fv(at_.lightRange, 1, &lighting.lanternRange);
+  setLights(*world, view.position);
   glUniform1i(at_.fog, world->fog.enabled ? 1 : 0);
   glUniform1f(at_.fogStart, world->fog.startDistance);
   glUniform1f(at_.fogEnd, world->fog.endDistance);

@@ -1,8 +1,9 @@
 #pragma once
 // Draws the scene's renderers from the main camera: primitive meshes with their material's
-// colour, main texture and texture offset, lit by a dim ambient and a lantern at the camera,
-// under the scene's linear fog. Opaque surfaces first, then see-through ones (colour alpha
-// below 1) from far to near. Needs a current GL context.
+// colour, main texture and texture offset, lit by the scene's ambient, a lantern at the camera
+// and the scene's point lights nearest the camera (SceneLights.h), under the scene's linear
+// fog. Opaque surfaces first, then see-through ones (colour alpha below 1) from far to near.
+// Needs a current GL context.
 //
 // Shader names: "unlit" draws the material's colour and texture as they are; every other name
 // is the lit surface.
@@ -13,6 +14,7 @@
 
 namespace engine {
 class Engine;
+class RenderWorld;
 }
 
 namespace app {
@@ -20,9 +22,8 @@ namespace app {
 class MeshLibrary;
 class TextureCache;
 
-/// The light the app puts in every scene.
+/// The light the app puts in every scene, besides the scene's own ambient and point lights.
 struct Lighting {
-  glm::vec3 ambient{0.22f, 0.22f, 0.26f};      ///< light everywhere, 0..1 per channel
   glm::vec3 lanternColor{1.0f, 0.88f, 0.7f};   ///< the light carried at the camera
   float lanternRange = 25.0f;                  ///< metres to where it fades out
 };
@@ -30,8 +31,10 @@ struct Lighting {
 /// The 3D pass of a frame.
 class SceneRenderer {
  public:
-  /// The most point lights one draw lights with (the shader's array size).
-  static constexpr int kMaxLights = 4;
+  /// The most scene point lights one draw lights with, besides the lantern.
+  static constexpr int kMaxSceneLights = 8;
+  /// The shader's light array: the lantern and the scene lights.
+  static constexpr int kMaxLights = kMaxSceneLights + 1;
 
   /// Builds the shader; throws std::runtime_error when the driver refuses it.
   SceneRenderer(const MeshLibrary& meshes, TextureCache& textures);
@@ -42,7 +45,7 @@ class SceneRenderer {
   /// when the scene has no camera. Returns the number of renderers drawn.
   int draw(engine::Engine& engine, glm::ivec2 size);
 
-  /// The ambient and the lantern this renderer lights with; set before draw().
+  /// The lantern this renderer lights with; set before draw().
   Lighting lighting;
 
  private:
@@ -55,6 +58,8 @@ class SceneRenderer {
   TextureCache& textures_;
   ShaderProgram program_;
   Locations at_{};
+
+  void setLights(const engine::RenderWorld& world, glm::vec3 eye) const;
 };
 
 }  // namespace app

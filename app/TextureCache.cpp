@@ -4,19 +4,19 @@
 #include <stb/stb_image.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/Texture.h"
+#include "engine/assets/ImageFile.h"
 
 namespace app {
 namespace {
 
-unsigned load(const engine::Texture& texture) {
+unsigned load(const engine::ImageFile& texture) {
   const std::string file = texture.file().string();
   // GL's texture rows go bottom-up; pictures are stored top-down.
   stbi_set_flip_vertically_on_load(1);
   int width = 0, height = 0, channels = 0;
   stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
   if (!pixels) {
-    engine::logLine("render", "texture \"" + texture.name() + "\": cannot read " + file + " (" +
+    engine::logLine("render", std::string(texture.kind()) + " \"" + texture.name() + "\": cannot read " + file + " (" +
                                   stbi_failure_reason() + "); drawn as plain colour");
     return 0;
   }
@@ -44,7 +44,7 @@ TextureCache::~TextureCache() {
 }
 
 unsigned TextureCache::find(const engine::Asset* asset) {
-  const auto* texture = dynamic_cast<const engine::Texture*>(asset);
+  const auto* texture = dynamic_cast<const engine::ImageFile*>(asset);
   if (!texture || texture->file().empty()) return 0;
   auto [it, added] = textures_.try_emplace(texture->file().string(), 0u);
   if (added) it->second = load(*texture);

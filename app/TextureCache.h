@@ -1,6 +1,6 @@
 #pragma once
-// GL textures of the engine's texture assets, read from their picture files (stb_image) the
-// first time one is drawn. Needs a current GL context.
+// GL textures of the engine's image assets (material textures and UI pictures), read from their
+// picture files (stb_image) the first time one is drawn. Needs a current GL context.
 
 #include <map>
 #include <string>
@@ -19,7 +19,8 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  /// The GL texture of `asset` when it is an engine::Texture with a readable picture file;
+  /// The GL texture of `asset` when it is an engine::ImageFile (a Texture or a Picture) with a
+  /// readable picture file;
   /// 0 otherwise (the caller draws plain colour). A file that cannot be read logs one line,
   /// once.
   unsigned find(const engine::Asset* asset);

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/Asset.h"
+#include "engine/assets/ImageFile.h"
 
 namespace engine {
 
 /// A picture a material draws with. An asset of kind "texture".
-class Texture : public Asset {
+class Texture : public ImageFile {
  public:
   static constexpr std::string_view kKind = "texture";
 
@@ -19,15 +19,9 @@ class Texture : public Asset {
   explicit Texture(std::string name, std::filesystem::path file = {});
   std::string_view kind() const override { return kKind; }
 
-  /// The picture file the pixels come from; empty for a texture made in code.
-  const std::filesystem::path& file() const { return file_; }
-
   /// A loader for the "texture" kind: the texture "<name>" is the first of "<folder>/<name>.png",
   /// ".jpg", ".jpeg", ".tga" or ".bmp" that exists.
   static AssetLibrary::Loader fileLoader(std::filesystem::path folder);
-
- private:
-  std::filesystem::path file_;
 };
 
 }  // namespace engine

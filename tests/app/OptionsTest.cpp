@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "app/GameSession.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "tests/support/ContentFolder.h"
@@ -42,16 +43,34 @@ TEST(Options, RefusesBadInputWithAMessageThatNamesIt) {
   }
 }
 
-TEST(HeadlessRun, LoadsTheFirstSceneAndPrintsOneLinePerGameSecond) {
+TEST(StartingScene, IsTheGameSceneWhenTheBuildListHasItElseTheFirst) {
+  struct Case {
+    std::vector<std::string> list;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{"Loading", "Menu", "Scene", "EndScene"}, "Scene"},
+      {{"Room"}, "Room"},
+      {{"Scene"}, "Scene"},
+      {{"Loading", "scene"}, "Loading"},
+      {{}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app::startingScene(c.list), c.expected) << testing::PrintToString(c.list);
+}
+
+TEST(HeadlessRun, StartsOnTheGameSceneOfTheBuildList) {
+  testing_support::ContentFolder content;
+  content.buildList({"Loading", "Scene"});
+  content.scene("Loading", R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})");
+  content.scene("Scene", R"({"objects": [{"name": "Floor"}]})");
   app::Options options;
   options.headless = true;
   options.seconds = 3;
+  options.content = content.root();
   std::ostringstream out, err;
   EXPECT_EQ(app::runHeadless(options, out, err), 0) << err.str();
-  std::string text = out.str();
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4) << text;
-  EXPECT_NE(text.find("0.00  scene Loading loaded"), std::string::npos) << text;
-  EXPECT_NE(text.find("3.00  game second"), std::string::npos) << text;
+  EXPECT_NE(out.str().find("0.00  scene Scene loaded"), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find("Loading"), std::string::npos) << out.str();
 }
 
 TEST(HeadlessRun, ABrokenSceneStopsTheGameWithItsMessages) {

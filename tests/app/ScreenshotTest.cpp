@@ -11,7 +11,9 @@
 #include "app/GameSession.h"
 #include "app/GlContext.h"
 #include "app/MainCamera.h"
+#include "engine/assets/Picture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PointLight.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -75,6 +77,13 @@ class Screenshot : public testing::Test {
   glm::ivec2 onScreen(std::string_view name, glm::ivec2 size) {
     auto* camera = app::mainCamera(*game_->engine.system<engine::RenderWorld>());
     glm::vec3 p = camera->worldToViewport(game_->engine.scene().find(name)->transform().position());
+    return {static_cast<int>(p.x * size.x), static_cast<int>(p.y * size.y)};
+  }
+
+  // Where a world point shows on the frame, pixels from the bottom-left.
+  glm::ivec2 onScreen(glm::vec3 world, glm::ivec2 size) {
+    auto* camera = app::mainCamera(*game_->engine.system<engine::RenderWorld>());
+    glm::vec3 p = camera->worldToViewport(world);
     return {static_cast<int>(p.x * size.x), static_cast<int>(p.y * size.y)};
   }
 
@@ -154,4 +163,47 @@ TEST_F(Screenshot, FogHidesWhatLiesBeyondItsEndDistance) {
   engine::UiRect panel = rectOf("Panel");
   EXPECT_TRUE(near(image.at(static_cast<int>(panel.center().x), static_cast<int>(panel.center().y)), {255, 0, 255}))
       << "UI draws over the fog";
+}
+
+// The lantern off and the ambient almost black: the floor shows only where a point light reaches.
+TEST_F(Screenshot, APointLightBrightensTheFloorAroundIt) {
+  auto* world = game_->engine.system<engine::RenderWorld>();
+  world->ambient = {0.02f, 0.02f, 0.02f};
+  renderer_->scene().lighting.lanternColor = {0, 0, 0};
+  engine::SceneObject& lamp = game_->engine.scene().create("Lamp");
+  lamp.transform().setPosition({-2.5f, 0.6f, 3.5f});
+  auto& light = lamp.addComponent<engine::PointLight>();
+  light.color = {1.0f, 0.8f, 0.6f};
+  light.intensity = 1.5f;
+  light.range = 3.0f;
+  const glm::ivec2 below = onScreen(glm::vec3{-2.5f, 0.0f, 3.5f}, kSize), across = onScreen(glm::vec3{2.5f, 0.0f, 3.5f}, kSize);
+
+  app::FrameImage lit = frame(1);
+  std::string error;
+  ASSERT_TRUE(app::savePng(lit, besideTheTest("screenshot-light.png"), error)) << error;
+  const int near = lit.at(below.x, below.y).y, far = lit.at(across.x, across.y).y;
+  EXPECT_GT(near, far + 60) << "the green floor under the light is bright, across the room it is dark";
+  EXPECT_LT(far, 12);
+
+  light.setEnabled(false);
+  app::FrameImage dark = frame(1);
+  EXPECT_LE(std::abs(dark.at(below.x, below.y).y - far), 3) << "with the light switched off the floor is dark there too";
+}
+
+// A UI image's sprite is drawn from its picture file: a solid orange picture under a white tint.
+TEST_F(Screenshot, AUiPictureShowsItsPixels) {
+  const std::filesystem::path file = besideTheTest("screenshot-badge-picture.png");
+  app::FrameImage orange{8, 8, {}};
+  for (int i = 0; i < 64; ++i) orange.rgba.insert(orange.rgba.end(), {255, 128, 0, 255});
+  std::string error;
+  ASSERT_TRUE(app::savePng(orange, file, error)) << error;
+  engine::Picture picture("badge", file);
+  auto& badge = game_->engine.scene().create("Badge").addComponent<engine::UiImage>();
+  badge.rect = {{0.5f, 0.5f}, {0.5f, 0.5f}, {-40, -40}, {40, 40}};
+  badge.sprite = &picture;
+
+  app::FrameImage image = frame(1);
+  engine::UiRect r = badge.screenRect();
+  EXPECT_TRUE(near(image.at(static_cast<int>(r.center().x), static_cast<int>(r.center().y)), {255, 128, 0}))
+      << "the picture's orange, not the image's white";
 }

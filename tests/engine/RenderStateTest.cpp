@@ -265,7 +265,7 @@ TEST(RenderTypes, ChecksRefuseValuesOutOfRange) {
       {R"({"name": "R", "renderer": {"material": {"shader": ""}}})", "objects[0].renderer.material.shader",
        "name of a shader"},
       {R"({"name": "R", "renderer": {"material": {"texture": "stone"}}})", "objects[0].renderer.material.texture",
-       "no picture for the texture \"stone\""},
+       "no picture file for the texture \"stone\""},
       {R"({"name": "R", "renderer": {"material": {"colour": [1, 1, 1, 1]}}})", "objects[0].renderer.material.colour",
        "unknown key"},
       {R"({"name": "R", "renderer": {"material": "wood"}})", "objects[0].renderer.material", "expected a material"},

@@ -1,0 +1,186 @@
+// The generated sounds: every name the house uses exists as a WAV file the game's loader reads,
+// is audible, loops where it should without a seam, and is made the same every time.
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/ContentSetup.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/core/Engine.h"
+#include "tests/support/ContentFolder.h"
+#include "tools/sound/SoundBank.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The names scene files use, as the house's sound list gives them, and whether each loops.
+const std::map<std::string, bool>& expectedSounds() {
+  static const std::map<std::string, bool> sounds = [] {
+    std::map<std::string, bool> s;
+    for (const char* name :
+         {"step_floor_1", "step_floor_2", "step_floor_3", "step_floor_4", "step_gravel_1", "step_gravel_2",
+          "step_gravel_3", "step_gravel_4", "brekka_step_1", "brekka_step_2", "floor_creak", "door_creak_open",
+          "door_close", "door_locked", "clock_ring", "brekka_laugh", "brekka_voice_1", "brekka_voice_2",
+          "brekka_voice_3", "brekka_hunt_scream", "day_title", "caught_sting", "caught_sting_nightmare",
+          "player_hurt", "fall_thud", "jump_land", "bed_creak", "whoosh"}) {
+      s[name] = false;
+    }
+    for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",
+                             "music_calm", "music_hunt", "music_teddy", "generator_hum"}) {
+      s[name] = true;
+    }
+    return s;
+  }();
+  return sounds;
+}
+
+std::vector<std::int16_t> samplesOf(const engine::SoundClip& clip) {
+  return std::get<std::vector<std::int16_t>>(clip.samples());
+}
+
+std::string bytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The jump from the last sample back to the first, against the largest jump between
+// neighbouring samples within 5 ms either side: a seamless loop's wrap looks like any other step.
+struct Seam {
+  int wrap = 0;
+  int largestNearby = 0;
+};
+
+Seam seamOf(const std::vector<std::int16_t>& s) {
+  const std::size_t window = 44100 / 200;
+  Seam seam{std::abs(s.front() - s.back()), 0};
+  for (std::size_t i = 1; i < window; ++i) {
+    seam.largestNearby = std::max({seam.largestNearby, std::abs(s[i] - s[i - 1]),
+                                   std::abs(s[s.size() - i] - s[s.size() - i - 1])});
+  }
+  return seam;
+}
+
+double rms(const std::vector<std::int16_t>& s) {
+  double sum = 0.0;
+  for (std::int16_t v : s) sum += static_cast<double>(v) * v;
+  return std::sqrt(sum / static_cast<double>(s.size())) / 32767.0;
+}
+
+// An engine wired as the game wires it, over a content folder of the test's own.
+struct GameAssets {
+  testing_support::ContentFolder content;
+  engine::Engine engine{1};
+  GameAssets() { app::prepareEngine(engine, content.root()); }
+  const engine::SoundClip* load(const std::string& name, std::string& error) {
+    return dynamic_cast<const engine::SoundClip*>(engine.assets().load("sound", name, error));
+  }
+};
+
+TEST(SoundGen, MakesExactlyTheHouseSoundsWithTheirLoopFlags) {
+  std::map<std::string, bool> made;
+  for (const auto& recipe : soundgen::soundRecipes()) {
+    EXPECT_TRUE(made.emplace(recipe.name, recipe.loop).second) << "two recipes named " << recipe.name;
+  }
+  EXPECT_EQ(made, expectedSounds());
+}
+
+// The build wrote every sound; the game's loader reads each one from the generated folder, and
+// each is mono, long enough to hear and loud enough to hear; the loops close without a seam.
+TEST(SoundGen, EverySoundIsAnAudibleWavTheGameLoads) {
+  GameAssets game;
+  for (const auto& [name, loop] : expectedSounds()) {
+    SCOPED_TRACE(name);
+    std::string error;
+    const engine::SoundClip* clip = game.load(name, error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_EQ(clip->sampleRate(), soundgen::kSampleRate);
+    EXPECT_GT(clip->length(), 0.25);
+    const std::vector<std::int16_t> s = samplesOf(*clip);
+    const auto peak = std::abs(*std::max_element(s.begin(), s.end(), [](int a, int b) { return std::abs(a) < std::abs(b); }));
+    EXPECT_GT(peak, 32767 / 4) << "too quiet";
+    EXPECT_GT(rms(s), 0.01) << "almost silent";
+    if (loop) {
+      const Seam seam = seamOf(s);
+      EXPECT_LE(seam.wrap, seam.largestNearby + 64) << "a click where the loop starts again";
+    } else {
+      EXPECT_LE(std::abs(s.back()), 64) << "a one-shot that ends on a click";
+    }
+  }
+}
+
+TEST(SoundGen, BedsAndMusicLastAsLongAsTheyShould) {
+  GameAssets game;
+  struct Case {
+    const char* name;
+    double shortest, longest;  // seconds
+  };
+  const Case cases[] = {{"ambience_house", 8, 10}, {"ambience_forest", 8, 10}, {"crickets", 8, 10},
+                        {"night_wind", 8, 10},     {"music_calm", 8, 16},       {"music_hunt", 8, 16},
+                        {"music_teddy", 8, 16},    {"clock_tick", 2, 2},        {"floor_creak", 0.6, 1.0}};
+  for (const Case& c : cases) {
+    std::string error;
+    const engine::SoundClip* clip = game.load(c.name, error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_GE(clip->length(), c.shortest) << c.name;
+    EXPECT_LE(clip->length(), c.longest) << c.name;
+  }
+}
+
+// Rendered again in this process, every file has the same bytes as the build's own run.
+TEST(SoundGen, GivesTheSameBytesOnEveryRun) {
+  testing_support::ContentFolder again;
+  std::string error;
+  ASSERT_TRUE(soundgen::writeAll(again.root() / "sounds", error)) << error;
+  const fs::path built = app::soundFolders(again.root()).back();
+  for (const auto& [name, loop] : expectedSounds()) {
+    const std::string file = name + ".wav";
+    const std::string bytes = bytesOf(built / file);
+    EXPECT_FALSE(bytes.empty()) << file;
+    EXPECT_TRUE(bytes == bytesOf(again.root() / "sounds" / file)) << file << " differs between runs";
+  }
+}
+
+// A sound in the content folder wins over the generated one of the same name; a name found in
+// neither folder is an error that names both.
+TEST(SoundGen, TheContentFolderComesBeforeTheGeneratedSounds) {
+  GameAssets game;
+  SF_INFO info{};
+  info.samplerate = 8000;
+  info.channels = 1;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  fs::create_directories(game.content.root() / "sounds");
+  SNDFILE* file = sf_open((game.content.root() / "sounds" / "door_close.wav").c_str(), SFM_WRITE, &info);
+  ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+  const std::vector<short> own(800, 1000);
+  sf_writef_short(file, own.data(), static_cast<sf_count_t>(own.size()));
+  sf_close(file);
+
+  std::string error;
+  const engine::SoundClip* clip = game.load("door_close", error);
+  ASSERT_NE(clip, nullptr) << error;
+  EXPECT_EQ(clip->sampleRate(), 8000);
+  EXPECT_EQ(clip->frames(), 800u);
+
+  EXPECT_EQ(game.load("no_such_sound", error), nullptr);
+  const auto folders = app::soundFolders(game.content.root());
+  ASSERT_EQ(folders.size(), 2u);
+  EXPECT_NE(error.find("no sound \"no_such_sound\""), std::string::npos) << error;
+  EXPECT_NE(error.find(folders[0].string()), std::string::npos) << error;
+  EXPECT_NE(error.find(folders[1].string()), std::string::npos) << error;
+}
+
+}  // namespace

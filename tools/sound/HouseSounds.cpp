@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "tools/sound/Parts.h"
+#include "tools/sound/Pieces.h"
 #include "tools/sound/SoundBank.h"
 
 namespace soundgen {

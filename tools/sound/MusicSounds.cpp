@@ -7,7 +7,7 @@
 
 #include "tools/sound/Envelope.h"
 #include "tools/sound/Oscillator.h"
-#include "tools/sound/Parts.h"
+#include "tools/sound/Pieces.h"
 #include "tools/sound/SoundBank.h"
 
 namespace soundgen {

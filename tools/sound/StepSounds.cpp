@@ -1,6 +1,6 @@
 // Footsteps: the player's on the wooden floor and on gravel, and Brekka's heavier tread.
 
-#include "tools/sound/Parts.h"
+#include "tools/sound/Pieces.h"
 #include "tools/sound/SoundBank.h"
 
 namespace soundgen {

@@ -2,7 +2,7 @@
 // breathy voice), and the player's grunt of pain.
 
 #include "tools/sound/Envelope.h"
-#include "tools/sound/Parts.h"
+#include "tools/sound/Pieces.h"
 #include "tools/sound/SoundBank.h"
 #include "tools/sound/Voice.h"
 

@@ -1,4 +1,4 @@
-#include "tools/sound/Parts.h"
+#include "tools/sound/Pieces.h"
 
 #include <algorithm>
 #include <cmath>

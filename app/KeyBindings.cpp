@@ -6,7 +6,7 @@ namespace app {
 namespace {
 
 constexpr std::array<ButtonBinding, 4> kBindings{{
-    {Key::C, PadButton::B, "CrouchButton"},
+    {Key::C, PadButton::B, "PlayerHukarSigButton"},
     {Key::E, PadButton::X, "PickUpButton"},
     {Key::F, PadButton::Y, "OpenButton"},
     {Key::Escape, PadButton::Start, "OptionButton"},

@@ -138,11 +138,11 @@ TEST(InputMapper, BoundKeysAndPadButtonsHoldATouchOnTheirButtonsCentre) {
     std::string_view object;
   };
   const Case cases[] = {
-      {app::KeyEvent{Key::C, true}, app::KeyEvent{Key::C, false}, "CrouchButton"},
+      {app::KeyEvent{Key::C, true}, app::KeyEvent{Key::C, false}, "PlayerHukarSigButton"},
       {app::KeyEvent{Key::E, true}, app::KeyEvent{Key::E, false}, "PickUpButton"},
       {app::KeyEvent{Key::F, true}, app::KeyEvent{Key::F, false}, "OpenButton"},
       {app::KeyEvent{Key::Escape, true}, app::KeyEvent{Key::Escape, false}, "OptionButton"},
-      {app::PadButtonEvent{PadButton::B, true}, app::PadButtonEvent{PadButton::B, false}, "CrouchButton"},
+      {app::PadButtonEvent{PadButton::B, true}, app::PadButtonEvent{PadButton::B, false}, "PlayerHukarSigButton"},
       {app::PadButtonEvent{PadButton::X, true}, app::PadButtonEvent{PadButton::X, false}, "PickUpButton"},
       {app::PadButtonEvent{PadButton::Y, true}, app::PadButtonEvent{PadButton::Y, false}, "OpenButton"},
       {app::PadButtonEvent{PadButton::Start, true}, app::PadButtonEvent{PadButton::Start, false}, "OptionButton"},

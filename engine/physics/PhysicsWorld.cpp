@@ -308,7 +308,8 @@ void PhysicsWorld::fixedStep(Engine&) {
 
 void PhysicsWorld::lateUpdate(Engine&) { tracker_.flushDestroyed(); }
 
-void PhysicsWorld::endFrame(Engine&) { tracker_.dropDestroyed(); }
+// Not at the end of the frame: the scene module may load a scene after this module's endFrame.
+void PhysicsWorld::beginFrame(Engine&) { tracker_.dropDestroyed(); }
 
 bool PhysicsWorld::hitsTriggers(QueryTriggers triggers) const {
   return triggers == QueryTriggers::UseWorldDefault ? queriesHitTriggers_

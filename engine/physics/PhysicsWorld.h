@@ -84,8 +84,9 @@ class PhysicsWorld : public System {
   void fixedStep(Engine& engine) override;
   /// Engine use: ends the overlaps of colliders destroyed this frame, before they are freed.
   void lateUpdate(Engine& engine) override;
-  /// Engine use: forgets overlaps of colliders destroyed after the late pass.
-  void endFrame(Engine& engine) override;
+  /// Engine use: forgets overlaps of colliders destroyed after the last late pass (at the end of
+  /// the frame, a scene load among them), whose objects are freed by now.
+  void beginFrame(Engine& engine) override;
 
  private:
   friend class Collider;

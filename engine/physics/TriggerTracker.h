@@ -17,8 +17,8 @@
 // A collider that leaves the world (disabled, deactivated or destroyed) is simply missing from
 // the next scan, so its partner gets the exit in the next step. A destroyed one cannot wait if the
 // frame ends first, because its object is freed then: its pairs are marked at onDestroy and ended
-// in the world's late pass of that frame (flushDestroyed), or dropped silently if it was destroyed
-// even later (a scene load). A sleeping body is scanned like any other, so it never drops out.
+// in the world's late pass of that frame (flushDestroyed), or dropped silently before the next frame
+// if it was destroyed even later (a scene load). A sleeping body is scanned like any other, so it never drops out.
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,9 @@
 // Trigger events: enter once, stay every step, exit once, on both objects of a pair.
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneManager.h"
 #include "tests/engine/PhysicsFixture.h"
+#include "tests/support/ContentFolder.h"
 
 using engine::SceneObject;
 using physics_test::OnUpdate;
@@ -222,6 +224,30 @@ TEST(PhysicsTriggers, EventsOfOneStepComeExitsFirstThenInColliderOrder) {
   s.scene().find("b")->setActive(false);
   s.steps(1);
   EXPECT_EQ(trigger.events, (std::vector<std::string>{"enter:b", "enter:a", "exit:b", "stay:a"}));
+}
+
+// A scene load frees its objects after every module's end of frame; a surviving trigger must not
+// hear of an occupant that is gone.
+TEST(PhysicsTriggers, OccupantFreedByASceneLoadEndsSilently) {
+  testing_support::ContentFolder content;
+  content.write("scenes/build.json", R"({"scenes": ["Empty"]})");
+  content.write("scenes/Empty.json", R"({"objects": []})");
+  PhysicsScene s;
+  engine::ComponentRegistry registry;
+  auto& scenes = s.driver.engine().addSystem<engine::SceneManager>(s.driver.engine(), registry, content.root());
+  std::vector<engine::SceneError> errors;
+  ASSERT_TRUE(scenes.readBuildList(errors));
+  s.floor();
+  SceneObject& trigger = s.box("trigger", {0, 2, 0}, {4, 4, 4}, true);
+  trigger.keepAcrossLoads();
+  TriggerLog& log = PhysicsScene::log(trigger);
+  s.ball("guest", {0, 1, 0});
+  s.steps(5);
+  ASSERT_EQ(log.count(log.enters, "guest"), 1);
+  scenes.loadScene("Empty");
+  s.steps(5);
+  EXPECT_EQ(s.scene().find("guest"), nullptr) << "the load freed the occupant";
+  EXPECT_EQ(log.exits.size(), 0u);
 }
 
 }  // namespace

@@ -32,8 +32,7 @@ void endDay::registerType(engine::ComponentRegistry& registry) {
       .field("playerStopscript", &endDay::playerStopscript)
       .field("teddyMusicHolder", &endDay::teddyMusicHolder)
       .field("beartraps", &endDay::beartraps)
-      .looksUpObject("Main Camera")
-      .looksUpTag(std::string(kSprungBearTrapTag));
+      .looksUpObject("Main Camera");
 }
 
 engine::Sequence endDay::EndDay() {

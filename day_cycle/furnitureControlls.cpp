@@ -76,11 +76,11 @@ bool restore(F& furniture, const Piece& piece, engine::SceneObject& loose) {
 }  // namespace
 
 void furnitureControlls::registerType(engine::ComponentRegistry& registry) {
+  // The loose copies are searched for, not required: a day may knock nothing over, so they are
+  // no part of the content contract.
   auto type = registry.add<furnitureControlls>();
   for (const Piece& piece : kPieces) {
-    type.field(std::string(piece.templateField), piece.furniture)
-        .field(std::string(piece.homeField), piece.home)
-        .looksUpObject(std::string(piece.looseName));
+    type.field(std::string(piece.templateField), piece.furniture).field(std::string(piece.homeField), piece.home);
   }
 }
 

@@ -98,7 +98,6 @@ void playerCaughtUnderBed::registerType(engine::ComponentRegistry& registry) {
       .field("bastuSteamHolder", &T::bastuSteamHolder)
       .field("spraySoundholder", &T::spraySoundholder)
       .looksUpObject("Main Camera")
-      .looksUpTag(std::string(kSprungBearTrapTag))
       .playsClip("PlayerInBed");
 }
 

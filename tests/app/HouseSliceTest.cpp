@@ -237,4 +237,27 @@ TEST_F(HouseSlice, ThePlayerInHerSightIsChasedAndHerCatchStartsTheCaughtSequence
   EXPECT_FALSE(player().getComponent<brekka::playerCaught>()->brekkaTakePlayer) << "handed over to the end of day";
 }
 
+TEST_F(HouseSlice, CaughtInTheOpenTheGameStartsAgainAtDayOne) {
+  int loads = 0;
+  game_->scenes->onSceneLoaded([&](const std::string& name) { loads += name == "Scene" ? 1 : 0; });
+  wakeUp();
+  player().transform().setPosition({27.0f, 1.46f, 6.0f});
+  ASSERT_TRUE(runUntil([&] { return brain().attackingPlayer; }, 120.0)) << "she never caught the player";
+  const double caughtAt = now();
+  ASSERT_TRUE(runUntil([&] { return loads > 0; }, 10.0)) << "the game scene was never loaded again";
+  EXPECT_GT(now() - caughtAt, 2.0) << "the ambience fades for 2 s first";
+  EXPECT_EQ(loads, 1) << "one reload";
+  EXPECT_EQ(started("caught_sting"), 1);
+
+  // The fresh scene: a new controller at day one, Brekka back at her start, the player in bed.
+  day_ = engine().scene().find("GameController")->getComponent<brekka::startNewDay>();
+  brekka_ = engine().scene().find("BrekkaParent");
+  EXPECT_EQ(day_->daysCounter, 1);
+  EXPECT_FALSE(player().activeSelf()) << "the player lies in bed again";
+  EXPECT_FALSE(brain().enabled()) << "she waits for the wake-up";
+  ASSERT_TRUE(runUntil([&] { return alphaOf(day_->day1) > 0.5f; }, 10.0)) << "day one's title is shown again";
+  run(3.0);
+  EXPECT_EQ(loads, 1);
+}
+
 }  // namespace

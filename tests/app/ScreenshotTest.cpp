@@ -11,6 +11,7 @@
 #include "app/GameSession.h"
 #include "app/GlContext.h"
 #include "app/MainCamera.h"
+#include "day_cycle/startNewDay.h"
 #include "engine/assets/Picture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PointLight.h"
@@ -206,4 +207,40 @@ TEST_F(Screenshot, AUiPictureShowsItsPixels) {
   engine::UiRect r = badge.screenRect();
   EXPECT_TRUE(near(image.at(static_cast<int>(r.center().x), static_cast<int>(r.center().y)), {255, 128, 0}))
       << "the picture's orange, not the image's white";
+}
+
+// The shipped game past day one's wake-up: the player stands in the bedroom and the frame shows
+// the house, not a blank or one-colour picture.
+TEST_F(Screenshot, TheGameAfterTheWakeUpShowsTheHouse) {
+  app::Options options;
+  options.content = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+  std::ostringstream err;
+  game_ = app::GameSession::start(options, app::Backends::Headless, err);
+  ASSERT_TRUE(game_) << err.str();
+  // Lookups by name see active objects only, and the player lies in bed: ask the day cycle.
+  engine::SceneObject* controller = game_->engine.scene().find("GameController");
+  ASSERT_NE(controller, nullptr);
+  engine::SceneObject* player = controller->getComponent<brekka::startNewDay>()->Player;
+  ASSERT_NE(player, nullptr);
+  int frames = 0;
+  for (; frames < 60 * 40 && !player->activeSelf(); ++frames) game_->engine.frame(1.0f / 60.0f);
+  ASSERT_TRUE(player->activeSelf()) << "the player never got up";
+  app::FrameImage image = frame(60);
+  std::string error;
+  std::filesystem::path png = besideTheTest("screenshot-game.png");
+  ASSERT_TRUE(app::savePng(image, png, error)) << error;
+
+  std::set<std::uint32_t> colours;
+  int unlike = 0;
+  const glm::u8vec4 corner = image.at(0, 0);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      glm::u8vec4 p = image.at(x, y);
+      colours.insert(p.x | p.y << 8 | p.z << 16);
+      unlike += std::abs(p.x - corner.x) + std::abs(p.y - corner.y) + std::abs(p.z - corner.z) > 24;
+    }
+  }
+  EXPECT_GE(colours.size(), 200u) << "walls, floor, furniture and lamps in many shades; see " << png;
+  EXPECT_GT(unlike, image.width * image.height / 10) << "most of the frame is more than one colour; see " << png;
+  EXPECT_GT(stats_.renderers, 100) << "the house's pieces are drawn";
 }

@@ -1,5 +1,6 @@
 #include "app/MeshLibrary.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include <epoxy/gl.h>
@@ -31,6 +32,7 @@ GpuMesh upload(const MeshData& data) {
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
   glBindVertexArray(0);
   mesh.indexCount = static_cast<int>(data.indices.size());
+  for (const MeshVertex& v : data.vertices) mesh.radius = std::max(mesh.radius, glm::length(v.position));
   return mesh;
 }
 

@@ -14,6 +14,7 @@ struct GpuMesh {
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
   int indexCount = 0;
+  float radius = 0.0f;  ///< metres from the mesh's origin to its farthest vertex
 };
 
 /// Every mesh of engine::Renderer::kMeshes, uploaded at construction.

@@ -1,6 +1,7 @@
 #include "app/SceneRenderer.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/MeshLibrary.h"
 #include "app/SceneLights.h"
 #include "app/TextureCache.h"
+#include "app/ViewCulling.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -92,10 +94,20 @@ struct DrawItem {
   const engine::Renderer* renderer;
   const GpuMesh* mesh;
   glm::mat4 model;
+  BoundingSphere bounds;
   float distance;  // from the camera, metres
 };
 
-std::vector<DrawItem> gather(engine::Scene& scene, const MeshLibrary& meshes, glm::vec3 eye) {
+// What the camera may see: inside the view volume and not wholly under the fog.
+struct Visibility {
+  ViewFrustum frustum;
+  glm::vec3 eye;
+  float fogEnd;  // metres; infinite without fog
+
+  bool sees(const BoundingSphere& s) const { return frustum.sees(s) && !beyondFog(s, eye, fogEnd); }
+};
+
+std::vector<DrawItem> gather(engine::Scene& scene, const MeshLibrary& meshes, const Visibility& visibility) {
   std::vector<DrawItem> items;
   for (const auto& object : scene.objects()) {
     if (!object->activeInHierarchy()) continue;
@@ -103,7 +115,9 @@ std::vector<DrawItem> gather(engine::Scene& scene, const MeshLibrary& meshes, gl
       const GpuMesh* mesh = r->visible() ? meshes.find(r->mesh) : nullptr;
       if (!mesh) continue;
       glm::mat4 model = object->transform().localToWorld();
-      items.push_back({r, mesh, model, glm::distance(glm::vec3(model[3]), eye)});
+      BoundingSphere bounds = worldSphere(mesh->radius, model);
+      if (!visibility.sees(bounds)) continue;
+      items.push_back({r, mesh, model, bounds, glm::distance(bounds.centre, visibility.eye)});
     }
   }
   return items;
@@ -129,9 +143,13 @@ glm::vec4 SceneRenderer::clearColor(engine::Engine& engine) {
   return {0.02f, 0.02f, 0.035f, 1.0f};
 }
 
-void SceneRenderer::setLights(const engine::RenderWorld& world, glm::vec3 eye) const {
+std::vector<SceneLight> SceneRenderer::frameLights(const engine::RenderWorld& world, glm::vec3 eye) const {
   std::vector<SceneLight> lights{{eye, lighting.lanternColor, lighting.lanternRange}};
   for (const SceneLight& l : nearestLights(sceneLights(world), eye, kMaxSceneLights)) lights.push_back(l);
+  return lights;
+}
+
+void SceneRenderer::setLights(const std::vector<SceneLight>& lights) const {
   std::vector<glm::vec3> positions, colors;
   std::vector<float> ranges;
   for (const SceneLight& l : lights) {
@@ -141,6 +159,7 @@ void SceneRenderer::setLights(const engine::RenderWorld& world, glm::vec3 eye) c
   }
   const auto count = static_cast<int>(lights.size());
   glUniform1i(at_.lightCount, count);
+  if (count == 0) return;
   glUniform3fv(at_.lightPosition, count, glm::value_ptr(positions.front()));
   glUniform3fv(at_.lightColor, count, glm::value_ptr(colors.front()));
   glUniform1fv(at_.lightRange, count, ranges.data());
@@ -158,7 +177,7 @@ int SceneRenderer::draw(engine::Engine& engine, glm::ivec2 size) {
   glUniformMatrix4fv(at_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(at_.ambient, 1, glm::value_ptr(world->ambient));
   glUniform3fv(at_.camera, 1, glm::value_ptr(view.position));
-  setLights(*world, view.position);
+  const std::vector<SceneLight> lights = frameLights(*world, view.position);
   glUniform1i(at_.fog, world->fog.enabled ? 1 : 0);
   glUniform1f(at_.fogStart, world->fog.startDistance);
   glUniform1f(at_.fogEnd, world->fog.endDistance);
@@ -166,8 +185,11 @@ int SceneRenderer::draw(engine::Engine& engine, glm::ivec2 size) {
   glUniform1i(at_.texture, 0);
   glActiveTexture(GL_TEXTURE0);
 
-  std::vector<DrawItem> items = gather(engine.scene(), meshes_, view.position);
+  const float fogEnd = world->fog.enabled ? world->fog.endDistance : std::numeric_limits<float>::infinity();
+  std::vector<DrawItem> items = gather(engine.scene(), meshes_, {ViewFrustum(viewProjection), view.position, fogEnd});
   auto firstSeeThrough = std::stable_partition(items.begin(), items.end(), [](const DrawItem& i) { return !seeThrough(i); });
+  // Opaque surfaces near to far, so the depth test spares the shading of what they hide.
+  std::stable_sort(items.begin(), firstSeeThrough, [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
   std::stable_sort(firstSeeThrough, items.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
   glEnable(GL_DEPTH_TEST);
@@ -189,7 +211,9 @@ int SceneRenderer::draw(engine::Engine& engine, glm::ivec2 size) {
     glUniformMatrix3fv(at_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform2fv(at_.uvOffset, 1, glm::value_ptr(material.textureOffset));
     glUniform4fv(at_.color, 1, glm::value_ptr(material.color));
-    glUniform1i(at_.lit, material.shader == "unlit" ? 0 : 1);
+    const bool lit = material.shader != "unlit";
+    glUniform1i(at_.lit, lit ? 1 : 0);
+    if (lit) setLights(lightsReaching(lights, it->bounds, lights.size()));
     unsigned texture = textures_.find(material.mainTexture);
     glUniform1i(at_.textured, texture ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, texture);

@@ -2,7 +2,9 @@
 // Draws the scene's renderers from the main camera: primitive meshes with their material's
 // colour, main texture and texture offset, lit by the scene's ambient, a lantern at the camera
 // and the scene's point lights nearest the camera (SceneLights.h), under the scene's linear
-// fog. Opaque surfaces first, then see-through ones (colour alpha below 1) from far to near.
+// fog. Opaque surfaces first, near to far, then see-through ones (colour alpha below 1) from far
+// to near. What the camera cannot see is skipped and each surface is lit only by the lights
+// that reach it (ViewCulling.h).
 // Needs a current GL context.
 //
 // Shader names: "unlit" draws the material's colour and texture as they are; every other name
@@ -10,6 +12,9 @@
 
 #include <glm/glm.hpp>
 
+#include <vector>
+
+#include "app/SceneLights.h"
 #include "app/ShaderProgram.h"
 
 namespace engine {
@@ -59,7 +64,10 @@ class SceneRenderer {
   ShaderProgram program_;
   Locations at_{};
 
-  void setLights(const engine::RenderWorld& world, glm::vec3 eye) const;
+  // The lantern and the scene lights nearest the eye, for this frame.
+  std::vector<SceneLight> frameLights(const engine::RenderWorld& world, glm::vec3 eye) const;
+  // Loads `lights` into the shader's light array.
+  void setLights(const std::vector<SceneLight>& lights) const;
 };
 
 }  // namespace app

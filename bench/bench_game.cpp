@@ -1,7 +1,8 @@
-// Cost of one game frame on the renderer's test room (tests/app/content): the simulation alone,
-// and simulation plus drawing at 1280 x 720 on whatever GL the display offers (llvmpipe under
-// Xvfb: run `xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench_game`). The argument adds
-// that many extra boxes to the room. Each reports the median frame in microseconds.
+// Cost of one game frame of the shipped house slice (content/), past day one's wake-up with
+// Brekka on her rounds: the simulation alone, and simulation plus drawing at 1280 x 720 on
+// whatever GL the display offers (llvmpipe under Xvfb: run
+// `xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench_game`). Each reports the median
+// frame in microseconds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,26 +15,29 @@
 #include "app/FrameRenderer.h"
 #include "app/GameSession.h"
 #include "app/GlContext.h"
-#include "engine/render/Renderer.h"
+#include "day_cycle/startNewDay.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFrames = 3000;
 
-std::unique_ptr<app::GameSession> room(int extraBoxes, benchmark::State& state) {
+// The game scene with the player out of bed: up to 40 s of day one are run first.
+std::unique_ptr<app::GameSession> slice(benchmark::State& state) {
   app::Options options;
-  options.content = std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/app/content";
+  options.content = std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
   std::ostringstream err;
   auto game = app::GameSession::start(options, app::Backends::Headless, err);
   if (!game) {
     state.SkipWithError(err.str().c_str());
     return nullptr;
   }
-  for (int i = 0; i < extraBoxes; ++i) {
-    engine::SceneObject& box = game->engine.scene().create("Crate");
-    box.transform().setPosition({static_cast<float>(i % 20) - 10.0f, 0.5f, 4.0f + static_cast<float>(i / 20)});
-    box.addComponent<engine::Renderer>().material().color = {0.5f, 0.4f, 0.3f, 1.0f};
+  engine::SceneObject* controller = game->engine.scene().find("GameController");
+  auto* day = controller ? controller->getComponent<brekka::startNewDay>() : nullptr;
+  for (int i = 0; day && day->Player && !day->Player->activeSelf() && i < 60 * 40; ++i) game->engine.frame(kFrame);
+  if (!day || !day->Player || !day->Player->activeSelf()) {
+    state.SkipWithError("the player never got out of bed");
+    return nullptr;
   }
   return game;
 }
@@ -53,11 +57,11 @@ void measure(benchmark::State& state, Frame frame) {
 }
 
 void GameFrameHeadless(benchmark::State& state) {
-  auto game = room(static_cast<int>(state.range(0)), state);
+  auto game = slice(state);
   if (!game) return;
   measure(state, [&] { game->engine.frame(kFrame); });
 }
-BENCHMARK(GameFrameHeadless)->Arg(0)->Arg(500)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameFrameHeadless)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 void GameFrameRendered(benchmark::State& state) {
   if (!app::displayAvailable()) {
@@ -71,7 +75,7 @@ void GameFrameRendered(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  auto game = room(static_cast<int>(state.range(0)), state);
+  auto game = slice(state);
   if (!game) return;
   state.SetLabel(gl->rendererName());
   measure(state, [&] {
@@ -80,7 +84,7 @@ void GameFrameRendered(benchmark::State& state) {
     gl->swap();
   });
 }
-BENCHMARK(GameFrameRendered)->Arg(0)->Arg(500)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameFrameRendered)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

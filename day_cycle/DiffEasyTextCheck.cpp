@@ -4,15 +4,11 @@
 
 #include "day_cycle/UnsetReferences.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectRefs.h"
 
 namespace brekka {
-namespace {
 
-void show(engine::SceneObject* object, bool active) {
-  if (object) object->setActive(active);
-}
-
-}  // namespace
+using engine::show;
 
 void DiffEasyTextCheck::registerType(engine::ComponentRegistry& registry) {
   registry.add<DiffEasyTextCheck>()

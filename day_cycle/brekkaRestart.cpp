@@ -6,6 +6,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectRefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -14,14 +15,13 @@
 #include "engine/prefs/Preferences.h"
 
 namespace brekka {
+
+using engine::show;
+
 namespace {
 
 constexpr float kBastuHeat = 15.0f;  // seconds of heat the sauna needs again
 constexpr float kBastuDoor = 20.0f;  // seconds until she would break out of the sauna again
-
-void show(engine::SceneObject* object, bool active) {
-  if (object) object->setActive(active);
-}
 
 }  // namespace
 

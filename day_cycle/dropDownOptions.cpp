@@ -4,8 +4,12 @@
 
 #include "day_cycle/UnsetReferences.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectRefs.h"
 
 namespace brekka {
+
+using engine::show;
+
 namespace {
 
 constexpr std::string_view kLevelKey = "DiffData";
@@ -20,10 +24,6 @@ constexpr std::array<int, 4> kIndexOfLevel = {2, 3, 1, 0};
 constexpr std::array<int, 4> kLevelOfIndex = {kExtreme, kHard, kNormal, kEasy};
 
 bool isLevelIndex(int value) { return value >= 0 && value < static_cast<int>(kLevelOfIndex.size()); }
-
-void show(engine::SceneObject* object, bool active) {
-  if (object) object->setActive(active);
-}
 
 }  // namespace
 

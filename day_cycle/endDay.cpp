@@ -8,6 +8,7 @@
 #include "day_cycle/MainCameraLook.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectRefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
@@ -15,14 +16,8 @@
 #include "player/CameraFollowExample.h"
 
 namespace brekka {
-namespace {
 
-template <typename T>
-T* componentOf(engine::SceneObject* holder) {
-  return holder ? holder->getComponent<T>() : nullptr;
-}
-
-}  // namespace
+using engine::componentOf;
 
 void endDay::registerType(engine::ComponentRegistry& registry) {
   registry.add<endDay>()

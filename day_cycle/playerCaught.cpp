@@ -14,6 +14,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectRefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -26,20 +27,15 @@
 #include "player/Footsteps.h"
 
 namespace brekka {
+
+using engine::componentOf;
+using engine::show;
+
 namespace {
 
 constexpr float kFaceWait = 0.2f;        // seconds between taking the player and the end of day
 constexpr float kStruckWait = 0.8f;      // seconds before the struck catch's death animation
 constexpr float kDeathCrossFade = 0.3f;  // seconds of the fade into "PlayerDie"
-
-template <typename T>
-T* componentOf(engine::SceneObject* holder) {
-  return holder ? holder->getComponent<T>() : nullptr;
-}
-
-void hide(engine::SceneObject* object) {
-  if (object) object->setActive(false);
-}
 
 }  // namespace
 
@@ -196,22 +192,22 @@ void playerCaught::stopPlayer() {
 }
 
 void playerCaught::hideControls(bool coffinAndCar) {
-  hide(joystick);
-  hide(swipe);
-  hide(duckaKnapp);
-  hide(optionButton);
+  show(joystick, false);
+  show(swipe, false);
+  show(duckaKnapp, false);
+  show(optionButton, false);
   if (playerStopscript) playerStopscript->setEnabled(false);
-  hide(trapButton);
+  show(trapButton, false);
   if (removeBar) removeBar->fillAmount = 0.0f;
-  hide(trapBar);
-  hide(bedButton1);
-  hide(bedButton2);
-  hide(bedButton3);
+  show(trapBar, false);
+  show(bedButton1, false);
+  show(bedButton2, false);
+  show(bedButton3, false);
   // The fall death leaves the coffin and car buttons as they are.
   if (!coffinAndCar) return;
-  hide(CoffinButton1);
-  hide(CoffinButton2);
-  hide(CarButton);
+  show(CoffinButton1, false);
+  show(CoffinButton2, false);
+  show(CarButton, false);
 }
 
 void playerCaught::setPlayerTaken() {

@@ -14,6 +14,7 @@
 #include "enemy/EnemyAIBrekka.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectRefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -28,6 +29,10 @@
 #include "player/bedEyes3.h"
 
 namespace brekka {
+
+using engine::componentOf;
+using engine::show;
+
 namespace {
 
 constexpr float kMusicWait = 1.7f;      // seconds before the music and the screen go
@@ -38,15 +43,6 @@ constexpr float kDropWait = 0.1f;       // seconds for the pick-up dispatcher to
 constexpr glm::vec3 kBed1Camera{0.0f, -90.0f, 0.0f};
 constexpr glm::vec3 kBed2Camera{0.0f, 90.0f, 0.0f};
 constexpr glm::vec3 kBed3Camera{0.0f, 270.0f, 0.0f};
-
-template <typename T>
-T* componentOf(engine::SceneObject* holder) {
-  return holder ? holder->getComponent<T>() : nullptr;
-}
-
-void show(engine::SceneObject* object, bool active) {
-  if (object) object->setActive(active);
-}
 
 void setAlpha(engine::UiImage* image, float alpha) {
   if (image) image->color.w = alpha;

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectRefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "front_end/Ads.h"
@@ -19,20 +20,15 @@
 #include "player/SoundEffectsPlayerInBed.h"
 
 namespace brekka {
+
+using engine::componentOf;
+using engine::show;
+
 namespace {
 
 constexpr float kBedClipFade = 0.3f;   // seconds of the cross-fade into a bed clip
 constexpr float kJoystickAlpha = 0.5f;
 const glm::vec4 kEyeGrey{0.588f, 0.588f, 0.588f, 1.0f};
-
-void show(engine::SceneObject* object, bool active) {
-  if (object) object->setActive(active);
-}
-
-template <typename T>
-T* componentOf(engine::SceneObject* object) {
-  return object ? object->getComponent<T>() : nullptr;
-}
 
 void setAlpha(engine::UiImage* image, float alpha) {
   if (image) image->color.w = alpha;

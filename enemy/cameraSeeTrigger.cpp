@@ -9,20 +9,20 @@
 #include "enemy/camLampBlink.h"
 #include "engine/anim/ClipPlayer.h"
 #include "items/pickUp.h"
+#include "engine/core/ObjectRefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
 namespace brekka {
+
+using engine::show;
+
 namespace {
 
 constexpr std::string_view kPlayerTag = "Player";
 constexpr std::string_view kBrekkaTag = "brekka";
 constexpr std::string_view kDoorCloseClip = "prisondoorClose";
 constexpr std::array<std::string_view, 3> kPlankNames{"PlankaVind", "PlankaVind2", "PlankaVind3"};
-
-void activate(engine::SceneObject* object) {
-  if (object) object->setActive(true);
-}
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void cameraSeeTrigger::catchPlayer() {
   if (sight) sight->playerInPrison = true;
   if (auto* items = player ? player->getComponent<pickUp>() : nullptr) items->playerInPrison = true;
   if (sight) sight->playerHiding = true;
-  activate(doorTrigger);
+  show(doorTrigger, true);
   startLamp();
   shutDoor();
   removePlanks();
@@ -108,13 +108,13 @@ void cameraSeeTrigger::removePlanks() {
 
 engine::Sequence cameraSeeTrigger::wakeNoiseObjects() {
   camSee = true;
-  activate(noiceObject1);
+  show(noiceObject1, true);
   co_await engine::waitSeconds(kNoiseInterval);
-  activate(noiceObject2);
+  show(noiceObject2, true);
   co_await engine::waitSeconds(kNoiseInterval);
-  activate(noiceObject3);
+  show(noiceObject3, true);
   co_await engine::waitSeconds(kNoiseInterval);
-  activate(noiceObject4);
+  show(noiceObject4, true);
   if (camLampBlink* blinker = lamp()) blinker->soundOff = true;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectRefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -27,6 +28,9 @@
 #include "player/playerFallingSound.h"
 
 namespace brekka {
+
+using engine::componentOf;
+
 namespace {
 
 constexpr std::string_view kSpawnName = "PlayerSpawn";
@@ -38,11 +42,6 @@ constexpr float kWalkBob = 0.7f;
 constexpr float kFullBob = 1.0f;
 // Shorter directions count as none, so no input never turns into a direction of rounding noise.
 constexpr float kMinDirection = 1e-5f;
-
-template <typename T>
-T* componentOf(engine::SceneObject* holder) {
-  return holder ? holder->getComponent<T>() : nullptr;
-}
 
 glm::vec3 normalised(glm::vec3 direction) {
   float length = glm::length(direction);

@@ -2,18 +2,17 @@
 
 #include "audio/backgroundSound.h"
 #include "day_cycle/UnsetReferences.h"
+#include "engine/core/ObjectRefs.h"
 #include "engine/core/SceneObject.h"
 #include "player/FPSControllerNEW.h"
 
 namespace brekka {
+
+using engine::componentOf;
+
 namespace {
 
 constexpr std::string_view kPlayerTag = "Player";
-
-template <typename T>
-T* componentOf(engine::SceneObject* holder) {
-  return holder ? holder->getComponent<T>() : nullptr;
-}
 
 }  // namespace
 

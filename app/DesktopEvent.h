@@ -26,6 +26,7 @@ enum class FingerPhase { Down, Move, Up, Cancel };
 struct KeyEvent {
   Key key;
   bool down;
+  bool operator==(const KeyEvent&) const = default;
 };
 
 /// The mouse moved: `position` in window pixels from the top-left, `delta` in pixels (x right,
@@ -33,24 +34,28 @@ struct KeyEvent {
 struct MouseMotion {
   glm::vec2 position{0.0f};
   glm::vec2 delta{0.0f};
+  bool operator==(const MouseMotion&) const = default;
 };
 
 /// The left mouse button went down or up at `position`, window pixels from the top-left.
 struct MouseButton {
   glm::vec2 position{0.0f};
   bool down = false;
+  bool operator==(const MouseButton&) const = default;
 };
 
 /// A thumb stick's deflection, each axis -1..1 with y down (as the pad reports it).
 struct PadStickMotion {
   PadStick stick;
   glm::vec2 value{0.0f};
+  bool operator==(const PadStickMotion&) const = default;
 };
 
 /// A gamepad button went down or up.
 struct PadButtonEvent {
   PadButton button;
   bool down;
+  bool operator==(const PadButtonEvent&) const = default;
 };
 
 /// A real touch-screen finger; `position` is normalised 0..1 from the window's top-left.
@@ -58,13 +63,23 @@ struct FingerEvent {
   std::int64_t finger = 0;
   FingerPhase phase = FingerPhase::Down;
   glm::vec2 position{0.0f};
+  bool operator==(const FingerEvent&) const = default;
 };
 
 /// The window lost the keyboard focus: every held key and button counts as released.
-struct FocusLost {};
+struct FocusLost {
+  bool operator==(const FocusLost&) const = default;
+};
+
+/// The app captured the pointer for looking or freed it (a script's look or click, or a window
+/// that cannot capture), in the order of the other events.
+struct PointerCaptureSet {
+  bool captured = false;
+  bool operator==(const PointerCaptureSet&) const = default;
+};
 
 /// One device event.
-using DesktopEvent =
-    std::variant<KeyEvent, MouseMotion, MouseButton, PadStickMotion, PadButtonEvent, FingerEvent, FocusLost>;
+using DesktopEvent = std::variant<KeyEvent, MouseMotion, MouseButton, PadStickMotion, PadButtonEvent, FingerEvent,
+                                  FocusLost, PointerCaptureSet>;
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/DesktopRun.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <ostream>
 
 #include <SDL.h>
@@ -11,7 +12,11 @@
 #include "app/GameSession.h"
 #include "app/Gamepads.h"
 #include "app/GlContext.h"
+#include "app/GameTick.h"
 #include "app/InputMapper.h"
+#include "app/InputRecording.h"
+#include "app/PlaySetup.h"
+#include "app/RunLog.h"
 #include "app/MainCamera.h"
 #include "app/SdlEvents.h"
 #include "engine/core/Log.h"
@@ -50,38 +55,140 @@ bool openDesktop(Desktop& desktop, std::ostream& err) {
   return true;
 }
 
-// Reads every waiting SDL event; false once the window was closed.
-bool pollEvents(Desktop& desktop, InputMapper& mapper) {
+// Reads every waiting SDL event into `pending`; false once the window was closed.
+bool pollEvents(Desktop& desktop, FrameInput& pending) {
   bool open = true;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) open = false;
     desktop.pads->handle(event);
-    if (auto mapped = translateEvent(event)) mapper.handle(*mapped);
+    if (auto mapped = translateEvent(event)) pending.emplace_back(*mapped);
   }
   return open;
 }
 
-void syncPointer(InputMapper& mapper, bool& captured) {
+// Follows the mapper's capture with SDL's; a window that cannot capture frees the pointer
+// through the next frame's input, so a recording sees it too.
+void syncPointer(const InputMapper& mapper, bool& captured, FrameInput& pending) {
   if (mapper.pointerCaptured() == captured) return;
   if (SDL_SetRelativeMouseMode(mapper.pointerCaptured() ? SDL_TRUE : SDL_FALSE) != 0) {
     engine::logLine("input", std::string("cannot capture the pointer (SDL: ") + SDL_GetError() + ")");
-    mapper.setPointerCaptured(false);
+    pending.emplace_back(DesktopEvent{PointerCaptureSet{false}});
+    captured = false;
+    return;
   }
   captured = mapper.pointerCaptured();
-}
-
-// One simulation tick: the window's size, this tick's input, one engine frame.
-void tick(GameSession& game, Desktop& desktop, InputMapper& mapper, float seconds) {
-  fitToWindow(game.engine, desktop.gl->drawableSize());
-  ControlLayout layout = readControlLayout(game.engine);
-  if (auto* input = game.engine.system<engine::Input>()) applyCommands(mapper.frame(layout, seconds), *input);
-  game.engine.frame(seconds);
 }
 
 bool quitRequested(GameSession& game) {
   const auto* device = game.engine.system<engine::Device>();
   return device && device->quitRequested();
+}
+
+// A window run: the game, the player's devices, and the script, recording and lines it may have.
+struct WindowRun {
+  GameSession& game;
+  PlaySetup& setup;
+  PlayerDevices devices;
+  std::unique_ptr<RunLog> log;
+  std::unique_ptr<InputRecording> recording;
+  FrameInput pending;  // what the devices did since the last tick
+  long frame = 0;
+  engine::Reachability network = engine::Reachability::NotReachable;
+};
+
+// The window's size and the network's state, as input for the next tick when they changed. A
+// script's own screen holds while it runs.
+void noteChanges(WindowRun& run, glm::ivec2 drawable, bool probeNetwork) {
+  if (!run.setup.screen && drawable.x > 0 && drawable.y > 0 && drawable != run.devices.screen) {
+    run.pending.emplace_back(ScreenSize{drawable});
+    run.devices.screen = drawable;
+  }
+  if (probeNetwork && !run.setup.runner) {
+    engine::Reachability now = engine::probeReachability();
+    if (now != run.network) run.pending.emplace_back(NetworkState{now});
+    run.network = now;
+  }
+}
+
+// One simulation tick: the devices' input and the script's, recorded, then one engine frame.
+void tick(WindowRun& run, float seconds) {
+  FrameInput input = std::move(run.pending);
+  run.pending.clear();
+  if (PlayRunner* runner = run.setup.runner.get()) {
+    FrameInput scripted = runner->input(run.frame, run.game.engine, run.devices.mapper.pointerCaptured());
+    input.insert(input.end(), scripted.begin(), scripted.end());
+  }
+  if (run.recording) run.recording->input(run.frame, input);
+  runGameFrame(run.game, run.devices, input, seconds);
+  if (run.log) {
+    std::vector<EventLog::Event> events = run.log->frameDone();
+    if (run.setup.runner) run.setup.runner->observe(run.frame, events);
+    if (run.recording) run.recording->events(run.log->takeNewLines());
+  }
+  ++run.frame;
+}
+
+bool scriptDone(const WindowRun& run) { return run.setup.runner && run.setup.runner->finished(); }
+
+// The loop of the window: real time into fixed ticks, each drawn frame after its ticks.
+void runWindow(WindowRun& run, Desktop& desktop) {
+  FixedStepClock clock(1.0 / kTicksPerSecond, kMaxTicksPerLoop);
+  const auto tickSeconds = static_cast<float>(clock.tickSeconds());
+  const double counterRate = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  double sinceProbe = kReachabilityPeriod;
+  bool captured = false;
+  for (bool running = true; running && !scriptDone(run);) {
+    running = pollEvents(desktop, run.pending);
+    Uint64 now = SDL_GetPerformanceCounter();
+    double elapsed = static_cast<double>(now - last) / counterRate;
+    last = now;
+    bool probe = (sinceProbe += elapsed) >= kReachabilityPeriod;
+    if (probe) sinceProbe = 0.0;
+    noteChanges(run, desktop.gl->drawableSize(), probe);
+    int due = clock.advance(elapsed);
+    if (due == 0) {
+      // Without vsync (a virtual display) this keeps the loop from spinning between ticks.
+      SDL_Delay(1);
+      continue;
+    }
+    for (int i = 0; i < due && running && !scriptDone(run); ++i) {
+      tick(run, tickSeconds);
+      running = !quitRequested(run.game);
+    }
+    syncPointer(run.devices.mapper, captured, run.pending);
+    desktop.renderer->draw(run.game.engine, desktop.gl->drawableSize());
+    desktop.gl->swap();
+  }
+}
+
+// The run's end: the end lines, the script's verdict and a replay's check; the exit code.
+int finish(WindowRun& run, std::ostream& err) {
+  int status = 0;
+  if (PlayRunner* runner = run.setup.runner.get()) {
+    runner->close(run.frame);
+    if (!runner->failure().empty()) {
+      err << "brekka: " << runner->failure() << '\n';
+      status = 1;
+    }
+  }
+  if (run.recording) run.recording->end(run.frame);
+  if (run.log) run.log->end();
+  if (run.recording) {
+    run.recording->events(run.log->takeNewLines());
+    if (!run.recording->good()) {
+      err << "brekka: could not write all of the recording " << run.recording->path().string() << '\n';
+      status = 1;
+    }
+  }
+  if (run.setup.replay && !run.setup.runner->script().expectedLog.empty()) {
+    if (std::string diff = replayDifference(run.setup.runner->script().expectedLog, run.log->lines()); !diff.empty()) {
+      err << "brekka: " << run.setup.runner->script().name << ": " << diff << '\n';
+      status = 1;
+    }
+  }
+  return status;
 }
 
 }  // namespace
@@ -93,43 +200,33 @@ std::string headlessHint() {
 }
 
 int runDesktop(const Options& options, std::ostream& err) {
+  std::string error;
+  std::optional<PlaySetup> setup = setUpPlay(options, error);
+  if (!setup) {
+    err << "brekka: " << error << '\n';
+    return 2;
+  }
   Desktop desktop;
   if (!openDesktop(desktop, err)) return 1;
-  std::unique_ptr<GameSession> game = GameSession::start(options, Backends::Desktop, err);
+  if (setup->screen) SDL_SetWindowSize(desktop.gl->window(), setup->screen->x, setup->screen->y);
+  std::unique_ptr<GameSession> game = GameSession::start(setup->options, Backends::Desktop, err, setup->prefs);
   if (!game) return 1;
-  auto* device = game->engine.system<engine::Device>();
 
-  InputMapper mapper;
-  FixedStepClock clock(1.0 / kTicksPerSecond, kMaxTicksPerLoop);
-  const auto tickSeconds = static_cast<float>(clock.tickSeconds());
-  const double counterRate = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
-  double sinceProbe = kReachabilityPeriod;
-  bool captured = false;
-  for (bool running = true; running;) {
-    running = pollEvents(desktop, mapper);
-    syncPointer(mapper, captured);
-    Uint64 now = SDL_GetPerformanceCounter();
-    double elapsed = static_cast<double>(now - last) / counterRate;
-    last = now;
-    if ((sinceProbe += elapsed) >= kReachabilityPeriod && device) {
-      device->setReachability(engine::probeReachability());
-      sinceProbe = 0.0;
+  WindowRun run{*game, *setup, {}, {}, {}, {}, 0, engine::Reachability::NotReachable};
+  run.devices.screen = setup->screen.value_or(desktop.gl->drawableSize());
+  if (!options.record.empty()) {
+    run.recording = InputRecording::create(options.record, error);
+    if (!run.recording) {
+      err << "brekka: " << error << '\n';
+      return 1;
     }
-    int due = clock.advance(elapsed);
-    if (due == 0) {
-      // Without vsync (a virtual display) this keeps the loop from spinning between ticks.
-      SDL_Delay(1);
-      continue;
-    }
-    for (int i = 0; i < due && running; ++i) {
-      tick(*game, desktop, mapper, tickSeconds);
-      running = !quitRequested(*game);
-    }
-    desktop.renderer->draw(game->engine, desktop.gl->drawableSize());
-    desktop.gl->swap();
+    run.recording->header(setup->options.seed, run.devices.screen, preferenceEntries(game->engine.preferences()));
   }
-  return 0;
+  // Lines go to the terminal while a script or a recording runs; a plain game prints none.
+  if (run.recording || run.setup.runner) run.log = std::make_unique<RunLog>(*game, &std::cout, setup->options.seed);
+  if (run.recording) run.recording->events(run.log->takeNewLines());
+  runWindow(run, desktop);
+  return finish(run, err);
 }
 
 }  // namespace app

@@ -15,12 +15,15 @@ std::string startingScene(const std::vector<std::string>& buildList) {
   return buildList.empty() ? std::string() : buildList.front();
 }
 
-std::unique_ptr<GameSession> GameSession::start(const Options& options, Backends backends, std::ostream& err) {
+std::unique_ptr<GameSession> GameSession::start(const Options& options, Backends backends, std::ostream& err,
+                                                std::optional<engine::MemoryPreferences::Entries> prefs) {
   auto session = std::make_unique<GameSession>(options.seed);
   registerAllComponentTypes(session->registry);
   engine::Engine& engine = session->engine;
   // A player's settings live in their config folder; tests and bots keep theirs in memory.
-  if (backends == Backends::Desktop) {
+  if (prefs) {
+    engine.setPreferences(std::make_unique<engine::MemoryPreferences>(std::move(*prefs)));
+  } else if (backends == Backends::Desktop) {
     engine.setPreferences(std::make_unique<engine::JsonFilePreferences>(engine::defaultPreferencesFile("brekka")));
   }
   std::filesystem::path content = contentFolder(options);

@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/ContentSetup.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
+#include "engine/prefs/MemoryPreferences.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 
@@ -36,9 +38,11 @@ struct GameSession {
   explicit GameSession(std::uint64_t seed) : engine(seed) {}
 
   /// Loads the startingScene() of the content folder of `options` with `backends`, each scene
-  /// getting a listener on its main camera when it has none. A broken scene writes its
-  /// messages to `err` and returns nullptr.
-  static std::unique_ptr<GameSession> start(const Options& options, Backends backends, std::ostream& err);
+  /// getting a listener on its main camera when it has none. The preferences are the player's
+  /// file on the desktop and in memory headless; `prefs`, when set, keeps them in memory
+  /// starting from those values. A broken scene writes its messages to `err` and returns nullptr.
+  static std::unique_ptr<GameSession> start(const Options& options, Backends backends, std::ostream& err,
+                                            std::optional<engine::MemoryPreferences::Entries> prefs = {});
 };
 
 }  // namespace app

@@ -1,18 +1,41 @@
 #include "app/HeadlessRun.h"
 
+#include <climits>
 #include <cmath>
 #include <ostream>
 
-#include "app/EventLog.h"
 #include "app/GameSession.h"
+#include "app/GameTick.h"
+#include "app/PlaySetup.h"
+#include "app/RunLog.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/SceneManager.h"
 
 namespace app {
 namespace {
 
-void print(std::ostream& out, EventLog& log) {
-  for (const EventLog::Event& e : log.take()) out << eventLine(e.time, e.what) << '\n';
+// Frames the run may take: --seconds, or with a script no bound unless --seconds was given.
+long frameLimit(const Options& options, bool scripted) {
+  if (scripted && !options.secondsGiven) return LONG_MAX;
+  return std::lround(options.seconds * kHeadlessFramesPerSecond);
+}
+
+// Plays the frames: the script's input (if any) before each, its waits and watches after it.
+long playFrames(GameSession& game, PlaySetup& setup, RunLog& log, long limit) {
+  PlayerDevices devices;
+  devices.screen = setup.screen.value_or(devices.screen);
+  PlayRunner* runner = setup.runner.get();
+  const float dt = static_cast<float>(1.0 / kHeadlessFramesPerSecond);
+  long frame = 0;
+  for (; frame < limit; ++frame) {
+    FrameInput input;
+    if (runner) input = runner->input(frame, game.engine, devices.mapper.pointerCaptured());
+    if (runner && runner->finished()) break;
+    runGameFrame(game, devices, input, dt);
+    std::vector<EventLog::Event> events = log.frameDone();
+    if (runner) runner->observe(frame, events);
+  }
+  if (runner) runner->close(frame);
+  return frame;
 }
 
 }  // namespace
@@ -22,24 +45,29 @@ std::filesystem::path contentFolder(const Options& options) {
 }
 
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
-  std::unique_ptr<GameSession> game = GameSession::start(options, Backends::Headless, err);
-  if (!game) return 1;
-  engine::Engine& engine = game->engine;
-  auto& log = engine.addSystem<EventLog>();
-  game->scenes->onSceneLoaded([&](const std::string& name) { log.sceneLoaded(engine.time().time, name); });
-  out << eventLine(0.0, "start, seed " + std::to_string(options.seed)) << '\n';
-  log.sceneLoaded(0.0, game->scenes->activeScene());
-
-  const float dt = static_cast<float>(1.0 / kHeadlessFramesPerSecond);
-  const long frames = std::lround(options.seconds * kHeadlessFramesPerSecond);
-  for (long i = 0; i < frames; ++i) {
-    engine.frame(dt);
-    print(out, log);
+  std::string error;
+  std::optional<PlaySetup> setup = setUpPlay(options, error);
+  if (!setup) {
+    err << "brekka: " << error << '\n';
+    return 2;
   }
-  print(out, log);
-  out << eventLine(engine.time().time, "end") << '\n';
-  out.flush();
-  return out ? 0 : 1;
+  std::unique_ptr<GameSession> game = GameSession::start(setup->options, Backends::Headless, err, setup->prefs);
+  if (!game) return 1;
+  RunLog log(*game, &out, setup->options.seed);
+  playFrames(*game, *setup, log, frameLimit(options, setup->runner != nullptr));
+  log.end();
+  int status = out ? 0 : 1;
+  if (setup->runner && !setup->runner->failure().empty()) {
+    err << "brekka: " << setup->runner->failure() << '\n';
+    status = 1;
+  }
+  if (setup->replay && !setup->runner->script().expectedLog.empty()) {
+    if (std::string diff = replayDifference(setup->runner->script().expectedLog, log.lines()); !diff.empty()) {
+      err << "brekka: " << setup->runner->script().name << ": " << diff << '\n';
+      status = 1;
+    }
+  }
+  return status;
 }
 
 }  // namespace app

@@ -48,6 +48,7 @@ void InputMapper::apply(const DesktopEvent& event) {
                  [this](const PadButtonEvent& e) { onPadButton(e); },
                  [this](const FingerEvent& e) { onFinger(e); },
                  [this](const FocusLost&) { onFocusLost(); },
+                 [this](const PointerCaptureSet& e) { captured_ = e.captured; },
              },
              event);
 }

@@ -16,7 +16,8 @@
 //   multiplies by its sensitivity. The right pad stick feeds them at kPadLookSpeed. Up is
 //   positive "Mouse Y".
 // - With the pointer released, the left mouse button is a finger at the pointer (drags move it).
-// - Tab toggles the capture; Escape toggles it and presses its button.
+// - Tab toggles the capture; Escape toggles it and presses its button; the app sets it with a
+//   PointerCaptureSet event.
 // - Real touch-screen fingers pass through at their position on the screen.
 
 #include <cstdint>

@@ -21,14 +21,32 @@ std::string parseValue(const std::string& flag, const std::string& value, Option
       return "--seconds needs a positive number of seconds, got \"" + value + "\"";
     }
     options.seconds = seconds;
+    options.secondsGiven = true;
   } else {
     std::uint64_t seed = 0;
     if (!parseNumber(value, seed)) {
       return "--seed needs a whole number from 0 to 18446744073709551615, got \"" + value + "\"";
     }
     options.seed = seed;
+    options.seedGiven = true;
   }
   return {};
+}
+
+// Options that cannot go together; empty when these can.
+std::string conflicts(const Options& o) {
+  if (!o.play.empty() && !o.replay.empty()) return "--play and --replay cannot be used together";
+  if (!o.record.empty() && o.headless) return "--record records a window run; it cannot be used with --headless";
+  if (!o.replay.empty() && o.seedGiven) return "--replay plays a recording with the seed it was made with; leave out --seed";
+  return {};
+}
+
+std::filesystem::path* pathOption(const std::string& flag, Options& options) {
+  if (flag == "--content") return &options.content;
+  if (flag == "--play") return &options.play;
+  if (flag == "--replay") return &options.replay;
+  if (flag == "--record") return &options.record;
+  return nullptr;
 }
 
 }  // namespace
@@ -41,9 +59,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       options.help = true;
     } else if (arg == "--headless") {
       options.headless = true;
-    } else if (arg == "--content") {
-      if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a folder"};
-      options.content = args[++i];
+    } else if (std::filesystem::path* path = pathOption(arg, options)) {
+      if (i + 1 >= args.size()) return {std::nullopt, arg + (arg == "--content" ? " needs a folder" : " needs a file")};
+      *path = args[++i];
     } else if (arg == "--seconds" || arg == "--seed") {
       if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
       std::string error = parseValue(arg, args[++i], options);
@@ -52,15 +70,22 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       return {std::nullopt, "unknown option \"" + arg + "\""};
     }
   }
+  if (std::string error = conflicts(options); !error.empty()) return {std::nullopt, error};
   return {options, {}};
 }
 
 std::string usage() {
-  return "usage: brekka [--headless] [--seconds N] [--seed N] [--content DIR] [--help]\n"
+  return "usage: brekka [--headless] [--seconds N] [--seed N] [--content DIR]\n"
+         "              [--play FILE | --replay FILE] [--record FILE] [--help]\n"
          "  --headless     run the game without a window or sound device\n"
-         "  --seconds N    with --headless: run N seconds of game time, then exit (default 60)\n"
+         "  --seconds N    with --headless: run N seconds of game time, then exit (default 60);\n"
+         "                 with a script: stop it after N seconds at the most\n"
          "  --seed N       seed the random source, for repeatable runs\n"
          "  --content DIR  read scenes and assets from DIR instead of the game's content folder\n"
+         "  --play FILE    drive the game with a play script; exit 1 when one of its\n"
+         "                 expectations fails (docs/play-scripts.md)\n"
+         "  --replay FILE  play a recording back and check that the game shows the events it saw\n"
+         "  --record FILE  in the window: write what the player does to FILE, to replay it\n"
          "  --help         print this text\n"
          "The game starts on the game scene \"Scene\" of the build list (scenes/build.json), or on\n"
          "the list's first scene when it has no \"Scene\".\n";

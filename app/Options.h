@@ -14,8 +14,13 @@ struct Options {
   bool headless = false;
   bool help = false;
   double seconds = 60.0;      ///< game time to run headless
+  bool secondsGiven = false;  ///< --seconds was given (with a script it caps the run)
   std::uint64_t seed = 0x5eed;
+  bool seedGiven = false;     ///< --seed was given (it wins over a play script's seed)
   std::filesystem::path content;  ///< content folder; empty means the built-in default
+  std::filesystem::path play;     ///< --play: a play script to run; empty for none
+  std::filesystem::path replay;   ///< --replay: a recording to play back; empty for none
+  std::filesystem::path record;   ///< --record: where the window run writes its recording
 };
 
 /// The outcome of parsing: options, or the message that says what was wrong.

@@ -71,6 +71,8 @@ class JsonFilePreferences final : public Preferences {
   bool hasUnsavedChanges() const;
   /// The file this store reads and writes.
   const std::filesystem::path& file() const;
+  /// Every key with its value.
+  const MemoryPreferences::Entries& entries() const { return values_.entries(); }
 
  private:
   void load();

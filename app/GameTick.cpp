@@ -1,0 +1,36 @@
+#include "app/GameTick.h"
+
+#include "app/ControlLayout.h"
+#include "app/MainCamera.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+
+namespace app {
+namespace {
+
+template <typename... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+
+}  // namespace
+
+void runGameFrame(GameSession& game, PlayerDevices& devices, const FrameInput& input, float seconds) {
+  engine::Engine& engine = game.engine;
+  for (const InputItem& item : input) {
+    std::visit(Overloaded{
+                   [&](const DesktopEvent& e) { devices.mapper.handle(e); },
+                   [&](const ScreenSize& s) { devices.screen = s.size; },
+                   [&](const NetworkState& n) {
+                     if (auto* device = engine.system<engine::Device>()) device->setReachability(n.reachability);
+                   },
+               },
+               item);
+  }
+  fitToWindow(engine, devices.screen);
+  ControlLayout layout = readControlLayout(engine);
+  if (auto* touch = engine.system<engine::Input>()) applyCommands(devices.mapper.frame(layout, seconds), *touch);
+  engine.frame(seconds);
+}
+
+}  // namespace app

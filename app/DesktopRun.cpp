@@ -1,5 +1,6 @@
 #include "app/DesktopRun.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <ostream>
@@ -120,7 +121,7 @@ void tick(WindowRun& run, float seconds) {
     input.insert(input.end(), scripted.begin(), scripted.end());
   }
   if (run.recording) run.recording->input(run.frame, input);
-  runGameFrame(run.game, run.devices, input, seconds);
+  runGameFrame(run.game.engine, run.devices, input, seconds);
   if (run.log) {
     std::vector<EventLog::Event> events = run.log->frameDone();
     if (run.setup.runner) run.setup.runner->observe(run.frame, events);
@@ -173,7 +174,8 @@ int finish(WindowRun& run, std::ostream& err) {
       status = 1;
     }
   }
-  if (run.recording) run.recording->end(run.frame);
+  // The end line names the last frame that ran, which a replay runs as its last.
+  if (run.recording) run.recording->end(std::max(run.frame - 1, 0L));
   if (run.log) run.log->end();
   if (run.recording) {
     run.recording->events(run.log->takeNewLines());
@@ -214,6 +216,7 @@ int runDesktop(const Options& options, std::ostream& err) {
 
   WindowRun run{*game, *setup, {}, {}, {}, {}, 0, engine::Reachability::NotReachable};
   run.devices.screen = setup->screen.value_or(desktop.gl->drawableSize());
+  fitToWindow(game->engine, run.devices.screen);
   if (!options.record.empty()) {
     run.recording = InputRecording::create(options.record, error);
     if (!run.recording) {

@@ -2,6 +2,7 @@
 
 #include "app/ControlLayout.h"
 #include "app/MainCamera.h"
+#include "engine/core/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 
@@ -15,8 +16,7 @@ struct Overloaded : Ts... {
 
 }  // namespace
 
-void runGameFrame(GameSession& game, PlayerDevices& devices, const FrameInput& input, float seconds) {
-  engine::Engine& engine = game.engine;
+void runGameFrame(engine::Engine& engine, PlayerDevices& devices, const FrameInput& input, float seconds) {
   for (const InputItem& item : input) {
     std::visit(Overloaded{
                    [&](const DesktopEvent& e) { devices.mapper.handle(e); },

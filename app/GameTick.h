@@ -3,9 +3,12 @@
 // input (the screen's size, the network, the devices' events through the input mapper), then
 // one engine frame. A play script and a recording feed it the same items a player's devices do.
 
-#include "app/GameSession.h"
 #include "app/InputMapper.h"
 #include "app/PlayInput.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace app {
 
@@ -17,6 +20,6 @@ struct PlayerDevices {
 
 /// Applies `input` in order, lays the game out on the screen, maps the devices' events into
 /// the touch layer and runs one engine frame of `seconds`.
-void runGameFrame(GameSession& game, PlayerDevices& devices, const FrameInput& input, float seconds);
+void runGameFrame(engine::Engine& engine, PlayerDevices& devices, const FrameInput& input, float seconds);
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "app/GameSession.h"
 #include "app/GameTick.h"
+#include "app/MainCamera.h"
 #include "app/PlaySetup.h"
 #include "app/RunLog.h"
 #include "engine/core/Engine.h"
@@ -20,17 +21,18 @@ long frameLimit(const Options& options, bool scripted) {
 }
 
 // Plays the frames: the script's input (if any) before each, its waits and watches after it.
+// The frame in which the script finishes is the last.
 long playFrames(GameSession& game, PlaySetup& setup, RunLog& log, long limit) {
   PlayerDevices devices;
   devices.screen = setup.screen.value_or(devices.screen);
+  fitToWindow(game.engine, devices.screen);
   PlayRunner* runner = setup.runner.get();
   const float dt = static_cast<float>(1.0 / kHeadlessFramesPerSecond);
   long frame = 0;
-  for (; frame < limit; ++frame) {
+  for (; frame < limit && !(runner && runner->finished()); ++frame) {
     FrameInput input;
     if (runner) input = runner->input(frame, game.engine, devices.mapper.pointerCaptured());
-    if (runner && runner->finished()) break;
-    runGameFrame(game, devices, input, dt);
+    runGameFrame(game.engine, devices, input, dt);
     std::vector<EventLog::Event> events = log.frameDone();
     if (runner) runner->observe(frame, events);
   }

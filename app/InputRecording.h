@@ -33,7 +33,7 @@ class InputRecording {
   void input(long frame, const FrameInput& items);
   /// Event lines as the headless run prints them, written as "#>" comments.
   void events(const std::vector<std::string>& lines);
-  /// The run ended before frame `frame`; writes the "end" line.
+  /// The run ended after frame `frame`; writes the "end" line.
   void end(long frame);
   /// False once a write failed.
   bool good() const { return static_cast<bool>(out_); }

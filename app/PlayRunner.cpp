@@ -145,7 +145,7 @@ bool PlayRunner::advance(const Step& step, long frame, engine::Engine& engine) {
           [&](const Tap& a) { return tap(step, a, frame, engine); },
           [&](const Wait& a) { return frame >= start + framesOf(a.seconds); },
           [&](const WaitUntil& a) {
-            if (active_->seen) return true;
+            if (seenSinceCursor(a.text)) return true;
             if (frame >= start + framesOf(a.within)) fail(step, "not seen by " + clockText(frame));
             return false;
           },
@@ -240,12 +240,19 @@ bool PlayRunner::tap(const Step& step, const Tap& t, long frame, engine::Engine&
   return false;
 }
 
+// Moves the cursor past the first event line from it on that contains `text`, if any.
+bool PlayRunner::seenSinceCursor(const std::string& text) {
+  for (std::size_t i = cursor_; i < seen_.size(); ++i) {
+    if (seen_[i].find(text) == std::string::npos) continue;
+    cursor_ = i + 1;
+    return true;
+  }
+  return false;
+}
+
 void PlayRunner::observe(long frame, const std::vector<EventLog::Event>& events) {
   for (const EventLog::Event& e : events) {
-    if (active_ && next_ < script_.steps.size()) {
-      const auto* until = std::get_if<WaitUntil>(&script_.steps[next_].action);
-      if (until && e.what.find(until->text) != std::string::npos) active_->seen = true;
-    }
+    seen_.push_back(e.what);
     for (Watch& w : watches_) {
       if (w.seen || e.what.find(w.never ? std::get<ExpectNever>(w.step->action).text : std::get<Expect>(w.step->action).text) == std::string::npos) continue;
       if (w.never && (w.deadline < 0 || frame < w.deadline)) fail(*w.step, "came: " + eventLine(e.time, e.what));

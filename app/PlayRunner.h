@@ -4,7 +4,10 @@
 // printed, for the waits and the watches. The caller owns the loop (HeadlessRun, DesktopRun).
 //
 // Lines run in order; a line with a duration (walk, press, wait, turn, look, click, tap, wait
-// until) holds the next one back until it is done. A line with a time waits for it. Turning and
+// until) holds the next one back until it is done. A line with a time waits for it. "wait
+// until" reads the event lines in order: it looks from just after the line the last one found
+// (or from the start), so it also finds a line printed while an earlier action ran, and two of
+// them find two lines. "expect" watches only the lines printed after it. Turning and
 // looking are steered by the main camera: the runner moves the mouse a little each frame and
 // measures how far the view turned, so a script says degrees whatever the sensitivity is.
 
@@ -62,7 +65,6 @@ class PlayRunner {
   // The line in progress.
   struct Active {
     long start = 0;
-    bool seen = false;            // wait until: its event came
     double turned = 0.0;          // turn, look: degrees so far
     double lastAngle = 0.0;
     double pixelsPerDegree = 0.0;
@@ -76,6 +78,7 @@ class PlayRunner {
   bool steer(const play::Step& step, bool yaw, double degrees, long frame, engine::Engine& engine);
   bool click(const play::Step& step, const play::Click& click, long frame, engine::Engine& engine);
   bool tap(const play::Step& step, const play::Tap& tap, long frame, engine::Engine& engine);
+  bool seenSinceCursor(const std::string& text);
   void settleWatches(long frame);
   void emit(DesktopEvent event);
   void setCaptured(bool captured);
@@ -86,6 +89,8 @@ class PlayRunner {
   std::optional<Active> active_;
   long lastEnd_ = 0;
   std::vector<Watch> watches_;
+  std::vector<std::string> seen_;  // every event line so far
+  std::size_t cursor_ = 0;         // wait until looks from here on
   FrameInput out_;
   bool captured_ = false;
   glm::vec2 pointer_{640.0f, 360.0f};

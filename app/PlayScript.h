@@ -81,7 +81,8 @@ struct Click { std::string name; glm::vec2 position{0.0f}; };
 struct Tap { std::string name; };
 /// Wait `seconds` on the run's clock.
 struct Wait { double seconds; };
-/// Wait until an event line containing `text` appears, at most `within` seconds (else fail).
+/// Wait until an event line containing `text` has appeared since the one the last wait until
+/// found; at most `within` seconds (else fail).
 struct WaitUntil { std::string text; double within; };
 /// From now on, an event line containing `text` must appear within `within` seconds.
 struct Expect { std::string text; double within; };

@@ -155,14 +155,18 @@ TEST_F(Runner, ClicksAndTapsFindTheNamedImageOnTheScreen) {
   EXPECT_EQ(failure(), "t.play:1: click Button: no on-screen image \"Button\" is shown");
 }
 
-TEST_F(Runner, WaitUntilGoesOnWhenItsEventComesAndFailsWhenItDoesNot) {
+TEST_F(Runner, WaitUntilReadsTheEventLinesInOrderAndFailsWhenItsLineDoesNotCome) {
   run("wait until \"door\" within 2\nhold W\n", {{30, "a door opened"}});
   EXPECT_EQ(failure(), "");
   EXPECT_EQ(framesOf(key(Key::W, true)), std::vector<long>{31});
 
-  run("wait 1\nwait until \"door\" within 2\n", {{30, "a door opened"}});
-  EXPECT_EQ(failure(), "t.play:2: wait until \"door\" within 2: not seen by 3.00 s")
-      << "only events after the line began count";
+  run("walk forward for 1\nwait until \"door\" within 2\nhold C\n", {{30, "a door opened"}});
+  EXPECT_EQ(failure(), "") << "a line printed while the walk went on counts";
+  EXPECT_EQ(framesOf(key(Key::C, true)), std::vector<long>{60});
+
+  run("wait until \"door\"\nwait until \"door\" within 2\n", {{30, "a door opened"}});
+  EXPECT_EQ(failure(), "t.play:2: wait until \"door\" within 2: not seen by 2.52 s")
+      << "one line is found once";
 }
 
 TEST_F(Runner, WatchesRunBesideTheLinesAndHoldTheEndOfTheRunUntilSettled) {

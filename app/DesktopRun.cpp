@@ -9,6 +9,7 @@
 
 #include "app/ControlLayout.h"
 #include "app/FixedStepClock.h"
+#include "app/FrameCapture.h"
 #include "app/FrameRenderer.h"
 #include "app/GameSession.h"
 #include "app/Gamepads.h"
@@ -130,6 +131,15 @@ void tick(WindowRun& run, float seconds) {
   ++run.frame;
 }
 
+// Saves the frame just drawn when a script's "screenshot" line asked for it.
+void saveScreenshot(WindowRun& run, glm::ivec2 size) {
+  std::string file = run.setup.runner ? run.setup.runner->takeScreenshot() : std::string();
+  if (file.empty()) return;
+  std::string error;
+  if (savePng(captureFrame(size), file, error)) engine::logLine("render", "screenshot saved to " + file);
+  else engine::logLine("render", "screenshot not saved: " + error);
+}
+
 bool scriptDone(const WindowRun& run) { return run.setup.runner && run.setup.runner->finished(); }
 
 // The loop of the window: real time into fixed ticks, each drawn frame after its ticks.
@@ -160,6 +170,7 @@ void runWindow(WindowRun& run, Desktop& desktop) {
     }
     syncPointer(run.devices.mapper, captured, run.pending);
     desktop.renderer->draw(run.game.engine, desktop.gl->drawableSize());
+    saveScreenshot(run, desktop.gl->drawableSize());
     desktop.gl->swap();
   }
 }

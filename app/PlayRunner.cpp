@@ -157,6 +157,10 @@ bool PlayRunner::advance(const Step& step, long frame, engine::Engine& engine) {
             watches_.push_back({&step, a.seconds ? frame + framesOf(*a.seconds) : -1, true});
             return true;
           },
+          [&](const Screenshot& a) {
+            screenshot_ = a.file;
+            return true;
+          },
           [&](const End&) {
             ended_ = true;
             return true;

@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/EventLog.h"
@@ -48,6 +49,10 @@ class PlayRunner {
   void observe(long frame, const std::vector<EventLog::Event>& events);
   /// Ends the run after frame `frame` whatever the script says: a line or watch still open fails.
   void close(long frame);
+
+  /// The file a "screenshot" line asked the next drawn frame to be saved to, once; empty when
+  /// none did.
+  std::string takeScreenshot() { return std::exchange(screenshot_, {}); }
 
   /// The script is done and every watch settled, or something failed.
   bool finished() const { return finished_ || !failure_.empty(); }
@@ -94,6 +99,7 @@ class PlayRunner {
   FrameInput out_;
   bool captured_ = false;
   glm::vec2 pointer_{640.0f, 360.0f};
+  std::string screenshot_;         // asked for by a "screenshot" line, not yet taken
   bool ended_ = false;             // an "end" line ran
   bool finished_ = false;
   std::string failure_;

@@ -11,6 +11,7 @@
 //   click OptionButton            click or tap a named on-screen image
 //   expect "noise at" within 5    a watch that fails the run if the event does not come
 //   expect never "caught"         a watch that fails the run if it ever comes
+//   screenshot hall.png           in a window: save the next drawn frame
 //   @12.5 hold W                  at 12.5 s of the run's clock; "+0.5 release W": half a
 //                                 second after the line before; no prefix: right after it
 //
@@ -88,12 +89,14 @@ struct WaitUntil { std::string text; double within; };
 struct Expect { std::string text; double within; };
 /// From now on (for `seconds`, or to the end of the run), no event line may contain `text`.
 struct ExpectNever { std::string text; std::optional<double> seconds; };
+/// Save the next drawn frame as a PNG at `file` (a window run; a headless run draws nothing).
+struct Screenshot { std::string file; };
 /// The run ends here.
 struct End {};
 
 using Action = std::variant<KeyAction, PadAction, MouseButtonAction, StickAction, MouseMove, PointerMove,
                             FingerAction, FocusLostAction, CaptureAction, ScreenAction, NetworkAction, Walk, Press,
-                            Turn, Look, Click, Tap, Wait, WaitUntil, Expect, ExpectNever, End>;
+                            Turn, Look, Click, Tap, Wait, WaitUntil, Expect, ExpectNever, Screenshot, End>;
 
 /// When a line starts: right after the line before, `seconds` after it ends, or at a time.
 struct AfterLast {};

@@ -56,6 +56,7 @@ TEST(PlayScript, EachActionReadsAsWhatItSays) {
   EXPECT_EQ(std::get<Expect>(only(R"(expect "noise at" within 5)")).text, "noise at");
   EXPECT_FALSE(std::get<ExpectNever>(only(R"(expect never "caught")")).seconds);
   EXPECT_DOUBLE_EQ(*std::get<ExpectNever>(only(R"(expect never "caught" for 9)")).seconds, 9.0);
+  EXPECT_EQ(std::get<Screenshot>(only("screenshot hall.png")).file, "hall.png");
   EXPECT_TRUE(std::holds_alternative<End>(only("end  # and a comment")));
 }
 

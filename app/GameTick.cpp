@@ -2,19 +2,12 @@
 
 #include "app/ControlLayout.h"
 #include "app/MainCamera.h"
+#include "app/Overloaded.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 
 namespace app {
-namespace {
-
-template <typename... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-
-}  // namespace
 
 void runGameFrame(engine::Engine& engine, PlayerDevices& devices, const FrameInput& input, float seconds) {
   for (const InputItem& item : input) {

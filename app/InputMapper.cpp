@@ -3,15 +3,11 @@
 #include <algorithm>
 
 #include "app/KeyBindings.h"
+#include "app/Overloaded.h"
 #include "engine/input/Input.h"
 
 namespace app {
 namespace {
-
-template <typename... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
 
 glm::vec2 half(const engine::UiRect& rect) { return {rect.width * 0.5f, rect.height * 0.5f}; }
 

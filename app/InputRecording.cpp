@@ -2,15 +2,11 @@
 
 #include <cstdio>
 
+#include "app/Overloaded.h"
 #include "app/PlayScript.h"
 
 namespace app {
 namespace {
-
-template <typename... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
 
 // A float as a script writes it: enough digits to read back the same float.
 std::string number(float value) {

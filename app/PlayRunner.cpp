@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/MainCamera.h"
+#include "app/Overloaded.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -16,11 +17,6 @@ namespace app {
 namespace {
 
 using namespace play;
-
-template <typename... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
 
 long framesOf(double seconds) { return frameAt(seconds); }
 

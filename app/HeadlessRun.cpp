@@ -26,9 +26,7 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   if (!game) return 1;
   engine::Engine& engine = game->engine;
   auto& log = engine.addSystem<EventLog>();
-  game->scenes->onSceneLoaded([&](const std::string& name) { log.sceneLoaded(engine.time().time, name); });
   out << eventLine(0.0, "start, seed " + std::to_string(options.seed)) << '\n';
-  log.sceneLoaded(0.0, game->scenes->activeScene());
 
   const float dt = static_cast<float>(1.0 / kHeadlessFramesPerSecond);
   const long frames = std::lround(options.seconds * kHeadlessFramesPerSecond);

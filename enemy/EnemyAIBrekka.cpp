@@ -415,7 +415,10 @@ EnemyAIBrekka::Mode EnemyAIBrekka::decideMode() const {
   if (droppingBeartrap) return Mode::Trap;
   if (brekkaSeeLockedDoor) return Mode::LockedDoor;
   if (brekkaSeeDoor) return Mode::Door;
-  if (waypointStop) return Mode::Wait;
+  // waypointStop outlasts a search and a return after a knock-down, where she walks on: she
+  // waits only where she stands at her target.
+  const bool atTarget = target && glm::distance(transform().position(), target->position()) < kArrivalDistance;
+  if (waypointStop && atTarget) return Mode::Wait;
   return Mode::Patrol;
 }
 

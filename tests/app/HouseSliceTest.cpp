@@ -348,7 +348,9 @@ TEST_F(HouseSlice, AnArmedFallKillsOnlyPastOneStoreyAndTheGameStartsAgainAtDayOn
   EXPECT_EQ(day_->daysCounter, 1);
   ASSERT_TRUE(runUntil([&] { return alphaOf(day_->day1) > 0.5f; }, 10.0)) << "day one's title is shown again";
   Lines lines = testing_support::journalTexts(engine());
-  std::erase_if(lines, [](const std::string& line) { return line.starts_with("brekka mode") || line.starts_with("player in"); });
+  std::erase_if(lines, [](const std::string& line) {
+    return line.starts_with("brekka mode") || line.starts_with("player in");
+  });
   EXPECT_EQ(lines, (Lines{"fell to death", "day 1 ends", "scene Scene loaded", "day 1 title shown"}));
 }
 

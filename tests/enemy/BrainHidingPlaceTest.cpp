@@ -84,12 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
     Beds, UnderBed,
     testing::Values(BedCase{"Bed2",
                             [](brekka::EnemyAIBrekka& b) { b.hidingUnderBed2 = b.playerHidingUnderBed = true; },
-                            {-9, 0, 1}, "Bed2Spot", "Bed2Spot", {false, true, false}, "SoundHolder2", "caught under bed 2"},
+                            {-9, 0, 1}, "Bed2Spot", "Bed2Spot", {false, true, false}, "SoundHolder2",
+                            "caught under bed 2"},
                     BedCase{"Beds1And3",
                             [](brekka::EnemyAIBrekka& b) {
                               b.hidingUnderBed1 = b.hidingUnderBed3 = b.playerHidingUnderBed = true;
                             },
-                            {5, 0, 4}, "Bed3Spot", "Bed1Spot", {true, false, true}, "SoundHolder1", "caught under bed 1"}));
+                            {5, 0, 4}, "Bed3Spot", "Bed1Spot", {true, false, true}, "SoundHolder1",
+                            "caught under bed 1"}));
 
 // A player who leaves the bed before the 3 s are up is not found.
 TEST(UnderBedCheck, LeavingInTimeEscapesIt) {

@@ -53,9 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"down shotgun", EnemyAIBrekka::Mode::DownShotgun,
                  [](House& h) { h.brain->hitByGun = h.brain->bastuKilled = h.brain->attackingPlayer = true; }},
         ModeCase{"down sauna", EnemyAIBrekka::Mode::DownSauna,
-                 [](House& h) { h.brain->bastuKilled = h.brain->playerGetCaught = h.brain->attackingPlayer = true; }},
+                 [](House& h) {
+                   h.brain->bastuKilled = h.brain->playerGetCaught = h.brain->attackingPlayer = true;
+                 }},
         ModeCase{"catch", EnemyAIBrekka::Mode::Catch,
-                 [](House& h) { h.brain->attackingPlayer = h.brain->playerGetCaught = h.brain->brekkaLookUnderBed = true; }},
+                 [](House& h) {
+                   h.brain->attackingPlayer = h.brain->playerGetCaught = h.brain->brekkaLookUnderBed = true;
+                 }},
         ModeCase{"stopped", EnemyAIBrekka::Mode::Stopped,
                  [](House& h) { h.brain->playerGetCaught = h.brain->playerFallDeath = h.brain->brekkaIsFollow = true; }},
         ModeCase{"look-under-bed", EnemyAIBrekka::Mode::LookUnderBed,

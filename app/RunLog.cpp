@@ -8,10 +8,8 @@ namespace app {
 
 RunLog::RunLog(GameSession& game, std::ostream* out, std::uint64_t seed)
     : game_(game), log_(game.engine.addSystem<EventLog>()), out_(out) {
-  engine::Engine& engine = game.engine;
-  game.scenes->onSceneLoaded([this, &engine](const std::string& name) { log_.sceneLoaded(engine.time().time, name); });
+  // The first scene's load is in the journal already; it comes with the first frame's events.
   write(eventLine(0.0, "start, seed " + std::to_string(seed)));
-  log_.sceneLoaded(0.0, game.scenes->activeScene());
 }
 
 std::vector<EventLog::Event> RunLog::frameDone() {

@@ -71,6 +71,7 @@ void brekkaRestart::returnBrekka() {
   }
   show(Brekka, true);
   show(BrekkaBody, true);
+  engine().journal().post(Brekka && place ? "brekka returns at " + place->object().name() : "brekka returns");
   playerFallDead = false;
   noArrow();
 }

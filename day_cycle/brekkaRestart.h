@@ -2,7 +2,8 @@
 // Brekka's return after a knock-down. When her ragdoll has faded it sets the countdown from the
 // difficulty (setTime) and starts it (startTimer); when the countdown runs out, or at once when
 // the player has died meanwhile, she is placed at one of four start positions, her body comes
-// back and her reaction state is cleared (noArrow).
+// back and her reaction state is cleared (noArrow). The return is journaled as
+// "brekka returns at BrekkaStartPosN".
 
 #include <string_view>
 

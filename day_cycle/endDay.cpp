@@ -6,6 +6,7 @@
 #include "audio/backgroundSound.h"
 #include "day_cycle/BearTrapSweep.h"
 #include "day_cycle/MainCameraLook.h"
+#include "day_cycle/startNewDay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRefs.h"
@@ -41,6 +42,7 @@ engine::Sequence endDay::EndDay() {
   if (playerStopscript) playerStopscript->rotationx = 0.0f;
   // The reload clears the traps too; sweeping here keeps both end-of-day paths alike.
   beartrapDestroy();
+  engine().journal().post(dayEnds(scene().findObjectOfType<startNewDay>()));
   reloadGame();
   requestInterstitial();
 }

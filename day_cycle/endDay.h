@@ -1,8 +1,8 @@
 #pragma once
 // The end of day after a catch in the open or a deadly fall: the ambience fades for 2 s, then the
 // game scene "Scene" is loaded again, which restarts the game at day one, and an interstitial is
-// asked for. The caught sequences start EndDay once per faceBrekka, so a flag lets only the first
-// one through.
+// asked for; the reload is journaled as "day N ends". The caught sequences start EndDay once per
+// faceBrekka, so a flag lets only the first one through.
 
 #include <string_view>
 #include <vector>

@@ -13,6 +13,7 @@
 #include "doors/openDoors.h"
 #include "enemy/EnemyAIBrekka.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRefs.h"
 #include "engine/core/Scene.h"
@@ -247,7 +248,9 @@ void playerCaughtUnderBed::rewindBedClip() {
 // The clean-up and the new day run on this component's runner, so they outlive this sequence.
 void playerCaughtUnderBed::startNextDay() {
   if (auto* furniture = componentOf<furnitureControlls>(furnitureHolder)) startSequence(furniture->cleanUp());
-  if (auto* spine = componentOf<startNewDay>(daysCountHolder)) startSequence(spine->newDay());
+  auto* spine = componentOf<startNewDay>(daysCountHolder);
+  engine().journal().post(dayEnds(spine));
+  if (spine) startSequence(spine->newDay());
   else engine::logLine("day", "playerCaughtUnderBed: daysCountHolder has no startNewDay; no next day starts");
   if (auto* doors = componentOf<resetDay>(daysCountHolder)) doors->resetDays();
   beartrapDestroy();

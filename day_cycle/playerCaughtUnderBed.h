@@ -4,9 +4,9 @@
 // and the house clean-up, the next day and the door reset begin.
 //
 // Timeline from the start: 1.7 s, the music fades and the screen blacks out; 3.7 s, the ambience
-// fades; 6.7 s, the player leaves the bed (the held item is dropped); 6.8 s, the reset. The
-// clean-up and newDay run on this component's runner and go on after EndDayUnderBed has ended;
-// the black screen stays until newDay fades it out as the player wakes.
+// fades; 6.7 s, the player leaves the bed (the held item is dropped); 6.8 s, the reset, journaled
+// as "day N ends". The clean-up and newDay run on this component's runner and go on after
+// EndDayUnderBed has ended; the black screen stays until newDay fades it out as the player wakes.
 
 #include <string_view>
 #include <vector>

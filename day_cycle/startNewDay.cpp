@@ -1,6 +1,7 @@
 #include "day_cycle/startNewDay.h"
 
 #include <algorithm>
+#include <string>
 
 #include "audio/backgroundSound.h"
 #include "day_cycle/BrekkaGoneText.h"
@@ -106,6 +107,7 @@ engine::Sequence startNewDay::dayOne() {
   setUpLevel(level());
   co_await engine::waitSeconds(5.0);
   playTitleSound();
+  titleShown(1, day1);
   co_await FadeText1(0.0f, 1.0f, 2.0f);
   co_await engine::waitSeconds(2.0);
   fadeTextSpeed = 1.0f;
@@ -189,6 +191,7 @@ engine::Sequence startNewDay::newDay() {
 engine::Sequence startNewDay::wakeUp(WakeUp day) {
   fadeTextSpeed = 3.0f;
   playTitleSound();
+  titleShown(day.day, day.title);
   co_await startNewDay::fadeImage(day.title, 0.0f, 1.0f);
   co_await engine::waitSeconds(2.0);
   if (day.day != 5) co_await teddyReturn();
@@ -266,6 +269,7 @@ void startNewDay::returnToPlay(const WakeUp& day) {
 }
 
 void startNewDay::gameOver() {
+  engine().journal().post("game over");
   auto* scenes = componentOf<playerDead>(gameController);
   if (!scenes) {
     engine::logLine("day", "startNewDay: gameController has no playerDead; no game-over scene plays");
@@ -312,6 +316,14 @@ engine::Sequence startNewDay::FadeText5(float s, float e, float) { return fadeIm
 engine::Sequence startNewDay::FadeText5LD(float s, float e, float) { return fadeImage(day5LastDay, s, e); }
 engine::Sequence startNewDay::FadeText6(float s, float e, float) { return fadeImage(day6, s, e); }
 engine::Sequence startNewDay::FadeJoy(float s, float e, float) { return fadeImage(joystickTexture, s, e); }
+
+std::string dayEnds(const startNewDay* days) {
+  return days ? "day " + std::to_string(static_cast<int>(days->daysCounter)) + " ends" : "day ends";
+}
+
+void startNewDay::titleShown(int day, const engine::UiImage* title) {
+  if (title) engine().journal().post("day " + std::to_string(day) + " title shown");
+}
 
 void startNewDay::playTitleSound() {
   if (auto* sound = componentOf<SoundEffectsPlayerInBed>(soundHolder)) sound->startTextSound();

@@ -4,8 +4,10 @@
 // Day one applies the difficulty to the house, fades the title in and out, plays the wake-up
 // and hands the controls to the player. newDay (run by the under-bed end of day) advances the
 // counter and plays the next day's title and wake-up, or starts a game-over scene once the
-// days have run out.
+// days have run out. It journals each title as it begins to fade in ("day N title shown") and
+// the game over ("game over").
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -121,11 +123,16 @@ class startNewDay : public engine::Component {
   bool paintingComplete() const;
   bool requestInterstitial();
   engine::Sequence fadeImage(engine::UiImage* image, float startLevel, float endLevel);
+  void titleShown(int day, const engine::UiImage* title);
   void playTitleSound();
   void crossFadeBedClip(std::string_view clip);
   void setFarClipFromFog();
   void enableBrekka();
   int level() const;
 };
+
+/// The journal's entry for the end of the day `days` counts ("day N ends"), or "day ends"
+/// without a day controller; the two end-of-day sequences post it.
+std::string dayEnds(const startNewDay* days);
 
 }  // namespace brekka

@@ -370,6 +370,14 @@ void EnemyAIBrekka::setChasePace() {
   brekkasAnimSpeed = kChasePace[level].clipSpeed;
 }
 
+void EnemyAIBrekka::awake() {
+  if (!enabled()) settleMode(Mode::Off);
+}
+
+void EnemyAIBrekka::onDisable() {
+  if (!enabled()) settleMode(Mode::Off);
+}
+
 void EnemyAIBrekka::fixedUpdate() {
   teddyGlow();
   measures();
@@ -389,6 +397,61 @@ void EnemyAIBrekka::fixedUpdate() {
   }
   turnToClosePlayer();
   saunaTimers();
+  settleMode(decideMode());
+}
+
+// The step's last decision: what she does now, by the state the steps and the components that
+// write her flags left, the most pressing first.
+EnemyAIBrekka::Mode EnemyAIBrekka::decideMode() const {
+  if (hitByArrow) return Mode::DownArrow;
+  if (hitByGun) return Mode::DownShotgun;
+  if (bastuKilled) return Mode::DownSauna;
+  if (attackingPlayer) return Mode::Catch;
+  if (playerGetCaught) return Mode::Stopped;
+  if (brekkaLookUnderBed) return Mode::LookUnderBed;
+  if (brekkaIsFollow) return Mode::Chase;
+  if (BrekkaSearching) return Mode::Search;
+  if (brekkaHearObject) return Mode::Investigate;
+  if (droppingBeartrap) return Mode::Trap;
+  if (brekkaSeeLockedDoor) return Mode::LockedDoor;
+  if (brekkaSeeDoor) return Mode::Door;
+  // waypointStop outlasts a search and a return after a knock-down, where she walks on: she
+  // waits only where she stands at her target.
+  const bool atTarget = target && glm::distance(transform().position(), target->position()) < kArrivalDistance;
+  if (waypointStop && atTarget) return Mode::Wait;
+  return Mode::Patrol;
+}
+
+void EnemyAIBrekka::settleMode(Mode mode) {
+  mode_ = mode;
+  const bool named = mode == Mode::Patrol || mode == Mode::Wait;
+  modeTarget_ = named && target ? target->object().name() : "";
+  std::string name = modeName();
+  if (name == postedMode_) return;
+  postedMode_ = std::move(name);
+  engine().journal().post("brekka mode " + postedMode_);
+}
+
+std::string EnemyAIBrekka::modeName() const {
+  const std::string target = modeTarget_.empty() ? "" : " " + modeTarget_;
+  switch (mode_) {
+    case Mode::Off: return "off";
+    case Mode::Patrol: return "patrol" + target;
+    case Mode::Wait: return "wait" + target;
+    case Mode::Investigate: return "investigate";
+    case Mode::Search: return "search";
+    case Mode::Chase: return "chase";
+    case Mode::Door: return "door";
+    case Mode::LockedDoor: return "locked-door";
+    case Mode::Trap: return "trap";
+    case Mode::LookUnderBed: return "look-under-bed";
+    case Mode::Catch: return "catch";
+    case Mode::Stopped: return "stopped";
+    case Mode::DownArrow: return "down arrow";
+    case Mode::DownShotgun: return "down shotgun";
+    case Mode::DownSauna: return "down sauna";
+  }
+  return "";
 }
 
 // Step 1: red eyes and the teddy music while the teddy is carried, grey again 7 s after.
@@ -455,12 +518,14 @@ void EnemyAIBrekka::knockDownEntry() {
   ragdollSpawn = true;
   setAgentSpeed(0.0f);
   if (hitByArrow) {
+    knockedDown("arrow");
     // Trigger volumes that look for the tag "brekka" ignore her from now on.
     object().setTag(std::string(engine::SceneObject::kUntagged));
     crossFade("arrowHit");
     if (engine::ClipPlayer* player = clips()) player->setSpeed("arrowHit", 0.8f);
     startSequence(brekkaHitByArrow());
   } else {
+    knockedDown("shotgun");
     brekkaHitByGun();
   }
   huntPlayer = false;
@@ -786,6 +851,10 @@ void EnemyAIBrekka::checkUnderBed() {
 void EnemyAIBrekka::lookUnderBed() {
   if (optionButton) optionButton->setActive(false);
   crossFade("lookBed");
+  if (!brekkaLookUnderBed) {
+    const char* bed = hidingUnderBed1 ? " 1" : hidingUnderBed2 ? " 2" : hidingUnderBed3 ? " 3" : nullptr;
+    engine().journal().post(bed ? std::string("caught under bed") + bed : "caught under a bed");
+  }
   brekkaLookUnderBed = true;
   timerBed = safeTimer = 0.0f;
   if (allBedButtons) allBedButtons->setActive(false);
@@ -881,6 +950,7 @@ void EnemyAIBrekka::heatSauna() {
     // Clearing brekkaInBastu here keeps this knock-down from starting twice.
     brekkaInBastu = false;
     bastuKilled = true;
+    knockedDown("sauna");
     startSequence(brekkaHitByArrow());
   }
   if (!bastuTimeOff && bastuDoorTimer <= 0.0f) saunaDoorGivesWay();
@@ -997,9 +1067,10 @@ engine::Sequence EnemyAIBrekka::Playercaught() {
   if (!playerCaughtLastTime) {
     plainCatch();
   } else if (playerHidingInCoffin) {
-    co_await coffinCatch(PlayerCoffinPos, coffinHead1, coffinLock, kCoffinLidOpen);
+    co_await coffinCatch(PlayerCoffinPos, coffinHead1, coffinLock, kCoffinLidOpen, "caught in the house coffin");
   } else if (playerHidingInCoffinBackyard) {
-    co_await coffinCatch(PlayerCoffinBYPos, coffinHead2, coffinLockBY, kCoffinLidOpenBY);
+    co_await coffinCatch(PlayerCoffinBYPos, coffinHead2, coffinLockBY, kCoffinLidOpenBY,
+                         "caught in the backyard coffin");
   } else {
     co_await openCatch();
   }
@@ -1008,20 +1079,20 @@ engine::Sequence EnemyAIBrekka::Playercaught() {
 void EnemyAIBrekka::plainCatch() {
   standUpPlayer();
   if (!moving()) crossFade("idle");
-  takePlayer();
+  takePlayer("caught in the open");
   BrekkaGonnaSmack = false;
   setAgentSpeed(0.0f);
 }
 
 // She opens the coffin and pulls the player out before the strike.
 engine::Sequence EnemyAIBrekka::coffinCatch(engine::Transform* out, engine::SceneObject* head,
-                                            engine::SceneObject* lid, float lidAngle) {
+                                            engine::SceneObject* lid, float lidAngle, std::string_view where) {
   if (player && out) player->setPosition(out->position());
   if (Player) Player->setActive(true);
   if (head) head->setActive(false);
   if (lid) lid->transform().setLocalEulerAngles({lidAngle, 0.0f, 0.0f});
   setAgentSpeed(0.0f);
-  if (!strike()) co_return;
+  if (!strike(where)) co_return;
   co_await engine::waitSeconds(kHitSoundDelay);
   co_await engine::waitSeconds(kBloodDelay);
   bloodOverlay();
@@ -1032,7 +1103,7 @@ engine::Sequence EnemyAIBrekka::coffinCatch(engine::Transform* out, engine::Scen
 engine::Sequence EnemyAIBrekka::openCatch() {
   playerNearBrekka = BrekkaGonnaSmack = false;
   setAgentSpeed(0.0f);
-  if (!strike()) co_return;
+  if (!strike("caught in the open, struck")) co_return;
   co_await engine::waitSeconds(kHitSoundDelay);
   if (auto* sounds = playerSounds ? playerSounds->getComponent<soundEffects>() : nullptr) sounds->playerGetHit();
   co_await engine::waitSeconds(kBloodDelay);
@@ -1041,7 +1112,7 @@ engine::Sequence EnemyAIBrekka::openCatch() {
 }
 
 // False when the scene forbids the strike: she then only stands.
-bool EnemyAIBrekka::strike() {
+bool EnemyAIBrekka::strike(std::string_view where) {
   if (dontHitPlayer) {
     crossFade("idle");
     setAgentSpeed(0.0f);
@@ -1049,7 +1120,7 @@ bool EnemyAIBrekka::strike() {
   }
   standUpPlayer();
   crossFade("Hit");
-  takePlayer();
+  takePlayer(where);
   if (!nightmareMusic()) return true;
   if (fadeUpDownBrekkaHunt* music = huntMusic()) {
     music->brekkaSmackPlayer = true;
@@ -1063,12 +1134,18 @@ void EnemyAIBrekka::standUpPlayer() const {
   if (playerHukaKnappParent) playerHukaKnappParent->setActive(false);
 }
 
-// The player's side of the catch: the zoom first, then the hold that ends the day.
-void EnemyAIBrekka::takePlayer() const {
+// The player's side of the catch: the zoom first, then the hold that ends the day. `where` is
+// the catch's journal entry.
+void EnemyAIBrekka::takePlayer(std::string_view where) const {
   auto* caught = player ? player->object().getComponent<playerCaught>() : nullptr;
   if (!caught) return;
   caught->startFOV = true;
   caught->brekkaTakePlayer = true;
+  engine().journal().post(std::string(where));
+}
+
+void EnemyAIBrekka::knockedDown(std::string_view by) const {
+  engine().journal().post("brekka knocked down, " + std::string(by));
 }
 
 void EnemyAIBrekka::bloodOverlay() const {

@@ -5,9 +5,13 @@
 // controller and the end-of-day sequences read and write its public flags directly. Its whole
 // behaviour runs once per physics step (fixedUpdate), as a fixed list of steps; she is "down"
 // while any of hitByArrow, hitByGun, bastuKilled is set, and most steps are skipped then.
+//
+// The brain journals what it does: its mode whenever the step's last decision changes it
+// ("brekka mode chase"), a knock-down, and each catch with where it took the player.
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +47,25 @@ class EnemyAIBrekka : public engine::Component {
 
   /// Cross-fade length of every clip change, seconds.
   static constexpr float kCrossFade = 0.3f;
+
+  /// What she is doing, as the last physics step decided it; Off while the brain does not run.
+  enum class Mode {
+    Off,           ///< switched off (before the wake-up, after an end of day)
+    Patrol,        ///< walking to her target (a patrol point, or the player close by)
+    Wait,          ///< standing at her patrol point
+    Investigate,   ///< walking to a noise
+    Search,        ///< looking about where a noise or the player's trail ended
+    Chase,         ///< following the player
+    Door,          ///< at a closed door
+    LockedDoor,    ///< at a locked door
+    Trap,          ///< laying a bear trap
+    LookUnderBed,  ///< found the player under a bed
+    Catch,         ///< catching the player
+    Stopped,       ///< the player is caught or dead
+    DownArrow,     ///< knocked down by an arrow
+    DownShotgun,   ///< knocked down by the shotgun
+    DownSauna,     ///< killed in the sauna
+  };
 
   engine::SceneObject* GameIsDone = nullptr;        ///< read by the prison camera trigger
   engine::Transform* brekkaEye = nullptr;           ///< her eye point; `distance` is measured from it
@@ -194,10 +217,22 @@ class EnemyAIBrekka : public engine::Component {
   bool brekkaPepperReact = false;     ///< she reacts to the pepper spray; cleared at her return
   bool hitByPepper = false;           ///< hit by the pepper spray; cleared at her return
 
+  /// Her mode after the last physics step.
+  Mode mode() const { return mode_; }
+  /// The mode as the journal writes it after "brekka mode ": "off", "patrol Nav3" and "wait Nav3"
+  /// (her target's name when the mode was decided, left out while she has none), "investigate",
+  /// "search", "chase", "door", "locked-door", "trap", "look-under-bed", "catch", "stopped",
+  /// "down arrow", "down shotgun", "down sauna".
+  std::string modeName() const;
+
+  /// Engine call, once: a brain the scene leaves switched off journals "brekka mode off".
+  void awake() override;
   /// Engine call, once: first patrol point, references, chase pace by difficulty.
   void start() override;
   /// Engine call, every physics step: the whole brain.
   void fixedUpdate() override;
+  /// Engine call: switched off, her mode is Off (a mere deactivation of her object keeps it).
+  void onDisable() override;
   /// Knock-down by an arrow or the sauna; started by the knock-down entry and the sauna timers.
   /// After 3 s lays the ragdoll, hides her body and shows the level's message.
   virtual engine::Sequence brekkaHitByArrow();
@@ -291,12 +326,19 @@ class EnemyAIBrekka : public engine::Component {
   void layRagdoll(const engine::Template* ragdoll, const std::array<engine::SceneObject*, 4>& texts);
   void plainCatch();
   engine::Sequence coffinCatch(engine::Transform* out, engine::SceneObject* head, engine::SceneObject* lid,
-                               float lidAngle);
+                               float lidAngle, std::string_view where);
   engine::Sequence openCatch();
-  bool strike();
+  bool strike(std::string_view where);
   void standUpPlayer() const;
-  void takePlayer() const;
+  void takePlayer(std::string_view where) const;
   void bloodOverlay() const;
+  void knockedDown(std::string_view by) const;
+  Mode decideMode() const;
+  void settleMode(Mode mode);
+
+  Mode mode_ = Mode::Off;
+  std::string modeTarget_;  // her target's name when a patrol or wait was decided
+  std::string postedMode_;  // the mode name last journaled
 };
 
 }  // namespace brekka

@@ -1,8 +1,10 @@
 #include "enemy/NoiseMarker.h"
 
+#include <cstdio>
 #include <string>
 
 #include "enemy/EnemyAIBrekka.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -15,9 +17,14 @@ std::string who(const engine::Component& source) {
   return std::string(source.typeName()) + " on \"" + source.object().name() + "\"";
 }
 
+// Every noise is journaled where its marker is placed.
 void placeCopy(engine::Component& source, const engine::Template& marker) {
   const engine::Transform& at = source.transform();
-  source.scene().instantiate(marker, at.position(), at.rotation());
+  engine::SceneObject& copy = source.scene().instantiate(marker, at.position(), at.rotation());
+  const glm::vec3 p = copy.transform().position();
+  char noise[96];
+  std::snprintf(noise, sizeof noise, "noise at (%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+  source.engine().journal().post(noise);
 }
 
 void destroyNamed(engine::Scene& scene, std::string_view name) {

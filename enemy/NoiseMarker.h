@@ -6,7 +6,7 @@
 // template "TempNavObjects" placed at the source. At most one marker is current, the object
 // named "TempNavObjects(Clone)"; a marker being replaced is renamed "TempNavObjects(Clone)Old".
 // Her brain walks to the current marker and, after her search, destroys every object tagged
-// "noiseobject".
+// "noiseobject". Every marker placed is journaled as "noise at (x, y, z)".
 
 #include <string_view>
 

@@ -192,6 +192,7 @@ void FPSControllerNEW::landingAndFallDeath() {
 }
 
 void FPSControllerNEW::fallDeath() {
+  engine().journal().post("fell to death");
   timeInAir = 0.0f;
   fallTimerStarted = false;
   if (auto* sounds = componentOf<soundEffects>(soundHolder)) sounds->playerLandSound();

@@ -11,6 +11,8 @@
 #include "player/FootstepScript.h"
 #include "player/playerFallingSound.h"
 #include "player/stratFallTimer.h"
+#include "player/houseRoom.h"
+#include "player/playerRoom.h"
 #include "player/playerLandBR.h"
 #include "player/SoundEffectsPlayerInBed.h"
 #include "player/playerCrawl.h"
@@ -33,6 +35,8 @@ void registerPlayerTypes(engine::ComponentRegistry& registry) {
   FootstepScript::registerType(registry);
   playerFallingSound::registerType(registry);
   stratFallTimer::registerType(registry);
+  houseRoom::registerType(registry);
+  playerRoom::registerType(registry);
   playerLandBR::registerType(registry);
   SoundEffectsPlayerInBed::registerType(registry);
   playerCrawl::registerType(registry);

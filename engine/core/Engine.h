@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Journal.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/System.h"
@@ -41,6 +42,8 @@ class Engine {
   /// Sets the time scale (0 pauses scaled time and physics; negative counts as 0).
   void setTimeScale(float scale);
   Random& random() { return random_; }
+  /// What happened in the run, stamped with the game time; components post their own events.
+  Journal& journal() { return journal_; }
   Scene& scene() { return *scene_; }
 
   /// Adds a module; modules are called in the order they were added.
@@ -72,6 +75,7 @@ class Engine {
   void finishFrame();
 
   Time time_;
+  Journal journal_{time_};
   Random random_;
   AssetLibrary assets_;
   std::unique_ptr<Preferences> preferences_;

@@ -228,6 +228,8 @@ void SceneManager::finish(std::unique_ptr<Load> load) {
     return;
   }
   scene.clearForLoad();
+  // Journaled before the new objects awake, so what they post follows the load.
+  engine_->journal().post("scene " + load->name + " loaded");
   scene.adoptStaged(*load->staging);
   activeScene_ = load->name;
   lastErrors_.clear();

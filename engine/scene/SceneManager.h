@@ -5,7 +5,8 @@
 // lookups, and resolves and validates it (references, templates it uses). Only a scene
 // without errors replaces the current one: then every object not kept across loads is freed,
 // the staged objects move to the top level and awake together. A broken scene leaves the
-// current one running and its messages in the log.
+// current one running and its messages in the log. Every switch is journaled as
+// "scene NAME loaded", the first load included.
 
 #include <filesystem>
 #include <functional>

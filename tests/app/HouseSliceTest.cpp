@@ -1,6 +1,7 @@
 // The shipped game scene played through the real engine, headless, at 60 frames a second with a
 // fixed seed: the first day's title and wake-up, Brekka's patrol, her hearing and her chase and
-// catch, driven the way a player drives them (fingers on the on-screen stick) where it matters.
+// catch, the rooms the player walks through and the stairs, driven the way a player drives them
+// (fingers on the on-screen stick) where it matters.
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,10 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/CharacterMover.h"
 #include "engine/ui/UiImage.h"
 #include "tests/support/AudioRig.h"
+#include "tests/support/JournalTexts.h"
 
 namespace {
 
@@ -84,6 +87,8 @@ class HouseSlice : public testing::Test {
   }
   /// The player ducks out of her sight, as every hiding place does: the player's object goes inactive.
   void playerOutOfSight() { player().setActive(false); }
+  /// Her brain switched off, as between two days, for walks that her patrol must not cut short.
+  void brekkaAway() { brain().setEnabled(false); }
 
   /// A finger on the movement stick held at `direction` (x right, y forward, each -1..1); a new
   /// finger comes down on the stick's centre first, as a thumb does.
@@ -100,6 +105,10 @@ class HouseSlice : public testing::Test {
     engine().system<engine::Input>()->fingerUp(kFinger, kStickCentre);
     fingerDown_ = false;
   }
+
+  /// The rooms the player was journaled in since the last look.
+  std::vector<std::string> rooms() { return testing_support::journalTexts(engine(), "player in "); }
+  brekka::FPSControllerNEW& controller() { return *player().getComponent<brekka::FPSControllerNEW>(); }
 
   std::unique_ptr<app::GameSession> game_;
   brekka::startNewDay* day_ = nullptr;
@@ -260,4 +269,90 @@ TEST_F(HouseSlice, CaughtInTheOpenTheGameStartsAgainAtDayOne) {
   EXPECT_EQ(loads, 1);
 }
 
+using Lines = std::vector<std::string>;
+
+TEST_F(HouseSlice, WalkingOutOfTheBedroomThePlayersRoomIsJournaledRoomByRoom) {
+  wakeUp();
+  brekkaAway();
+  EXPECT_EQ(rooms(), Lines{"player in guest bedroom"}) << "the player gets up in the guest bedroom";
+  steer({1.0f, 0.0f});
+  ASSERT_TRUE(runUntil([&] { return player().transform().position().x > 6.8f; }, 3.0));
+  steer({0.0f, 1.0f});
+  ASSERT_TRUE(runUntil([&] { return player().transform().position().z > 10.0f; }, 3.0));
+  EXPECT_EQ(rooms(), Lines{"player in corridor"});
+  steer({1.0f, 0.0f});
+  ASSERT_TRUE(runUntil([&] { return player().transform().position().x > 23.0f; }, 5.0))
+      << "stopped at " << player().transform().position().x;
+  letGo();
+  EXPECT_EQ(rooms(), Lines{"player in hall"});
+}
+
+// Down from the landing, the hall's creaking board at the stairs' foot and all: the player keeps
+// to the stairs (never long in the air) and lives.
+TEST_F(HouseSlice, WalkingDownTheStairsIsSafeAndGoesFromTheLandingToTheHall) {
+  wakeUp();
+  brekkaAway();
+  rooms();
+  player().transform().setPosition({30.925f, 6.7f, 10.8f});
+  player().transform().setRotation(engine::fromEuler({0.0f, 180.0f, 0.0f}));
+  run(0.2);
+  EXPECT_EQ(rooms(), Lines{"player in upper landing"});
+  auto* mover = player().getComponent<engine::CharacterMover>();
+  double longestInAir = 0.0;
+  double inAir = 0.0;
+  steer({0.0f, 1.0f});
+  ASSERT_TRUE(runUntil([&] {
+    inAir = mover->isGrounded() ? 0.0 : inAir + kFrame;
+    longestInAir = std::max(longestInAir, inAir);
+    return player().transform().position().z < 1.0f;
+  }, 5.0)) << "stopped at z " << player().transform().position().z;
+  letGo();
+  run(0.5);
+  EXPECT_LT(player().transform().position().y, 1.6f) << "down in the hall";
+  EXPECT_EQ(rooms(), (Lines{"player in hall stairs", "player in hall"}));
+  EXPECT_LT(longestInAir, 0.1) << "a walk down the stairs keeps the feet on them";
+  EXPECT_FALSE(brain().playerFallDeath);
+  EXPECT_TRUE(testing_support::journalTexts(engine(), "fell to death").empty());
+}
+
+// The controller's fall: gravity on every move and more than 0.5 s in the air for a deadly
+// landing. A walk off one storey (5.2 m) lands in about 0.42 s, so the slice, whose highest floor
+// is one storey up, has no fall-start volume; a fall from the attic floor's height (10.4 m, the
+// roof outside the prison window) is deadly once a fall-start volume arms the count. Dropped onto
+// the front path, out in the open.
+TEST_F(HouseSlice, AnArmedFallKillsOnlyPastOneStoreyAndTheGameStartsAgainAtDayOne) {
+  int loads = 0;
+  game_->scenes->onSceneLoaded([&](const std::string& name) { loads += name == "Scene" ? 1 : 0; });
+  wakeUp();
+  brekkaAway();
+  auto dropFrom = [&](float height) {
+    player().transform().setPosition({27.0f, 1.46f + height, -6.0f});
+    controller().fallTimerStarted = true;  // as a fall-start volume arms it
+    controller().timeInAir = 0.0f;
+    auto* mover = player().getComponent<engine::CharacterMover>();
+    bool landed = runUntil([&] { return !mover->isGrounded(); }, 0.1) &&
+                  runUntil([&] { return mover->isGrounded(); }, 3.0);
+    run(0.1);  // the landing counts in the controller's next step
+    return landed;
+  };
+  testing_support::journalTexts(engine());
+  ASSERT_TRUE(dropFrom(5.2f));
+  EXPECT_NEAR(controller().timeInAir, 0.42f, 0.03f);
+  EXPECT_FALSE(brain().playerFallDeath) << "one storey is not deadly";
+
+  ASSERT_TRUE(dropFrom(10.4f));
+  EXPECT_TRUE(brain().playerFallDeath);
+  ASSERT_TRUE(runUntil([&] { return loads > 0; }, 10.0)) << "the game scene was never loaded again";
+  day_ = engine().scene().find("GameController")->getComponent<brekka::startNewDay>();
+  brekka_ = engine().scene().find("BrekkaParent");
+  EXPECT_EQ(day_->daysCounter, 1);
+  ASSERT_TRUE(runUntil([&] { return alphaOf(day_->day1) > 0.5f; }, 10.0)) << "day one's title is shown again";
+  Lines lines = testing_support::journalTexts(engine());
+  std::erase_if(lines, [](const std::string& line) {
+    return line.starts_with("brekka mode") || line.starts_with("player in");
+  });
+  EXPECT_EQ(lines, (Lines{"fell to death", "day 1 ends", "scene Scene loaded", "day 1 title shown"}));
+}
+
 }  // namespace
+

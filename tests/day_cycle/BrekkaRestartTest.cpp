@@ -16,6 +16,7 @@
 #include "tests/day_cycle/SpineFixture.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/GlmExpect.h"
+#include "tests/support/JournalTexts.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -116,12 +117,15 @@ TEST(BrekkaRestart, SheComesBackAtTheDrawnStartPositionWithHerStateCleared) {
     b.waypointStop = false;
     b.bastuTimer = 1.0f;
     b.bastuDoorTimer = 2.0f;
+    testing_support::journalTexts(house.driver.engine(), "brekka returns");
     house.ragdollFaded();
     house.driver.step();
     int number = static_cast<int>(house.restart->RandomNR);
     ASSERT_GE(number, 1);
     ASSERT_LE(number, 4);
     drawn.insert(number);
+    EXPECT_EQ(testing_support::journalTexts(house.driver.engine(), "brekka returns"),
+              std::vector<std::string>{"brekka returns at BrekkaStartPos" + std::to_string(number)});
     EXPECT_TRUE(near(b.transform().position(), kStarts[number - 1])) << "round " << round;
     EXPECT_TRUE(b.object().activeSelf());
     EXPECT_FALSE(b.hitByArrow || b.hitByGun || b.hitByCar || b.freeze || b.brekkaStandBesideCar || b.bastuKilled ||

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "player/CameraFollowExample.h"
 #include "tests/day_cycle/SpineFixture.h"
+#include "tests/support/JournalTexts.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ TEST(EndDay, ACatchOrAFallOnDayThreeRestartsAtDayOneTwoSecondsLater) {
     ASSERT_GT(fullAmbience, 0.0f);
     brekka::endDay& end = *game.controller<brekka::endDay>();
 
+    testing_support::journalTexts(game.driver.engine());
     c.lose(*game.find("Player")->getComponent<brekka::playerCaught>());
     ASSERT_TRUE(game.runUntil([&] { return end.enDayStart; }, 1.0));
     double started = game.now();
@@ -71,6 +73,9 @@ TEST(EndDay, ACatchOrAFallOnDayThreeRestartsAtDayOneTwoSecondsLater) {
 
     ASSERT_TRUE(game.runUntil([&] { return game.reloads > 0; }, 1.0));
     EXPECT_NEAR(game.now() - started, 2.0, 1.5 / 60.0);
+    std::vector<std::string> lines = testing_support::journalTexts(game.driver.engine());
+    std::erase_if(lines, [](const std::string& line) { return line.starts_with("brekka mode"); });
+    EXPECT_EQ(lines, (std::vector<std::string>{"day 3 ends", "scene Scene loaded"}));
     EXPECT_EQ(game.interstitials, 1);
     EXPECT_EQ(seen.reloadsBefore, 0) << "asked for in the frame of the reload";
     EXPECT_TRUE(seen.teddyMusicTold);
@@ -101,6 +106,8 @@ TEST(EndDay, StartsInConsecutiveFramesReloadOnce) {
   EXPECT_EQ(game.endOfDay->sequences().running(), 1u) << "the later starts end at once";
   ASSERT_TRUE(game.runUntil([&] { return game.reloads > 0; }, 3.0));
   game.driver.seconds(3.0);
+  std::vector<std::string> lines = testing_support::journalTexts(game.driver.engine());
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "day 1 ends"), 1);
   EXPECT_EQ(game.reloads, 1);
   EXPECT_EQ(game.interstitials, 1);
 }

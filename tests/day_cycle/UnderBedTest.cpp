@@ -24,6 +24,7 @@
 #include "player/bedEyes3.h"
 #include "tests/day_cycle/SpineFixture.h"
 #include "tests/support/GlmExpect.h"
+#include "tests/support/JournalTexts.h"
 
 namespace {
 
@@ -151,8 +152,12 @@ TEST(UnderBed, CaughtUnderBedTwoOnDayThreeTheHouseIsResetAndDayFourBegins) {
   EXPECT_FALSE(brain.playerHidingUnderBed || brain.hidingUnderBed2) << "cleared as soon as the player is back";
 
   // Back in bed, Brekka at her start, the controls as a day starts them, the next day running.
+  testing_support::journalTexts(game.driver.engine());
   ASSERT_TRUE(caught.reset());
   EXPECT_NEAR(caught.since(), kLeaveBed + 0.1, 1.0 / 60.0);
+  EXPECT_EQ(testing_support::journalTexts(game.driver.engine()),
+            (std::vector<std::string>{"brekka mode off", "day 3 ends", "day 4 title shown"}))
+      << "the next day's title begins at once";
   EXPECT_NE(game.find("InBedRig"), nullptr);
   engine::Transform& playerAt = game.spine->Player->transform();
   EXPECT_TRUE(near(playerAt.position(), {0, 0.1f, 2}));

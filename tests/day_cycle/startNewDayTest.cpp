@@ -9,6 +9,7 @@
 #include "player/FPSControllerNEW.h"
 #include "player/Footsteps.h"
 #include "tests/day_cycle/SpineFixture.h"
+#include "tests/support/JournalTexts.h"
 
 using spine_fixture::SpineGame;
 using Titles = std::set<std::string>;
@@ -21,6 +22,13 @@ TEST(startNewDay, DayOneStagesTheWakeUpAndHandsOverTheControls) {
   // 5 s, a fade-in at the scene's speed 0.5 (2 s), 2 s, a fade-out at speed 1, 11 s, the stick's fade.
   EXPECT_NEAR(seconds, 5 + 2 + 2 + 1 + 11 + 1, 0.2);
   EXPECT_EQ(game.titles, Titles{"Day1Text"});
+  std::vector<engine::JournalEntry> titles;
+  for (engine::JournalEntry& e : game.driver.engine().journal().take()) {
+    if (e.text.ends_with("title shown")) titles.push_back(e);
+  }
+  ASSERT_EQ(titles.size(), 1u);
+  EXPECT_EQ(titles[0].text, "day 1 title shown");
+  EXPECT_NEAR(titles[0].time, 5.0, 0.02) << "journaled as its fade-in begins";
   EXPECT_FALSE(game.find("Day1Text"));
   EXPECT_FALSE(game.find("InBedRig"));
   EXPECT_TRUE(game.find("Player"));
@@ -68,14 +76,15 @@ TEST(startNewDay, TheDaysOfAGameByLevelAndPainting) {
     Titles titles;
     int gameOverAtCall;  // which newDay call starts the game over
     std::string gameOver;
+    int lastTitle;  // the last day whose title shows
   };
   const Titles lastDay{"Day1Text", "Day2Text", "Day3Text", "Day4Text", "Day5LastDayText"};
   const Titles extraDay{"Day1Text", "Day2Text", "Day3Text", "Day4Text", "Day5Text", "Day6Text"};
   const Case cases[] = {
-      {0, false, lastDay, 5, "startEndScene4"},  {0, true, extraDay, 6, "startEndScene4"},
-      {1, false, lastDay, 5, "startEndScene4"},  {1, true, extraDay, 6, "startEndScene4"},
-      {2, false, lastDay, 5, "startEndScene4"},  {3, false, lastDay, 5, "startEndScene4"},
-      {4, false, lastDay, 5, "gameOverNoBrekka"}, {4, true, extraDay, 6, "gameOverNoBrekka"},
+      {0, false, lastDay, 5, "startEndScene4", 5},  {0, true, extraDay, 6, "startEndScene4", 6},
+      {1, false, lastDay, 5, "startEndScene4", 5},  {1, true, extraDay, 6, "startEndScene4", 6},
+      {2, false, lastDay, 5, "startEndScene4", 5},  {3, false, lastDay, 5, "startEndScene4", 5},
+      {4, false, lastDay, 5, "gameOverNoBrekka", 5}, {4, true, extraDay, 6, "gameOverNoBrekka", 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level) + (c.painting ? " with the painting" : ""));
@@ -88,6 +97,12 @@ TEST(startNewDay, TheDaysOfAGameByLevelAndPainting) {
     }
     EXPECT_EQ(game.titles, c.titles);
     EXPECT_EQ(game.gameOvers, std::vector<std::string>{c.gameOver});
+    std::vector<std::string> journaled{"scene Scene loaded"};
+    for (int day = 1; day <= c.lastTitle; ++day) journaled.push_back("day " + std::to_string(day) + " title shown");
+    journaled.push_back("game over");
+    std::vector<std::string> lines = testing_support::journalTexts(game.driver.engine());
+    std::erase_if(lines, [](const std::string& line) { return line.starts_with("brekka mode"); });
+    EXPECT_EQ(lines, journaled);
     EXPECT_EQ(game.driver.engine().preferences().getInt("DiffGOsceneData", 0), c.level == 4 ? 0 : 1);
   }
 }

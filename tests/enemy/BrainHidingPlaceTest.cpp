@@ -9,6 +9,7 @@
 #include "player/bedEyes2.h"
 #include "player/bedEyes3.h"
 #include "tests/enemy/BrainFixture.h"
+#include "tests/support/JournalTexts.h"
 
 using brain_fixture::House;
 
@@ -39,6 +40,7 @@ struct BedCase {
   const char* faces;   // the first set flag wins
   std::array<bool, 3> eyes;
   const char* sound;   // one caught sound per catch
+  const char* journaled;
 };
 
 void PrintTo(const BedCase& c, std::ostream* os) { *os << c.name; }
@@ -61,8 +63,11 @@ TEST_P(UnderBed, SheLooksUnderItAfterThreeSecondsAndTheDayEnds) {
   EXPECT_GT(towardSpot(house, c.faces), 0.999f);
   EXPECT_TRUE(house.brain->optionButton->activeSelf());
 
+  testing_support::journalTexts(house.driver.engine());
   ASSERT_TRUE(house.runUntil([&] { return house.brain->brekkaLookUnderBed; }, 2.5));
   EXPECT_NEAR(house.now() - checking, 3.0, 0.03);
+  EXPECT_EQ(testing_support::journalTexts(house.driver.engine()),
+            (std::vector<std::string>{c.journaled, "brekka mode look-under-bed"}));
   EXPECT_TRUE(house.clips().isPlaying("lookBed"));
   EXPECT_FALSE(house.brain->optionButton->activeSelf());
   EXPECT_FALSE(house.brain->allBedButtons->activeSelf());
@@ -79,12 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
     Beds, UnderBed,
     testing::Values(BedCase{"Bed2",
                             [](brekka::EnemyAIBrekka& b) { b.hidingUnderBed2 = b.playerHidingUnderBed = true; },
-                            {-9, 0, 1}, "Bed2Spot", "Bed2Spot", {false, true, false}, "SoundHolder2"},
+                            {-9, 0, 1}, "Bed2Spot", "Bed2Spot", {false, true, false}, "SoundHolder2",
+                            "caught under bed 2"},
                     BedCase{"Beds1And3",
                             [](brekka::EnemyAIBrekka& b) {
                               b.hidingUnderBed1 = b.hidingUnderBed3 = b.playerHidingUnderBed = true;
                             },
-                            {5, 0, 4}, "Bed3Spot", "Bed1Spot", {true, false, true}, "SoundHolder1"}));
+                            {5, 0, 4}, "Bed3Spot", "Bed1Spot", {true, false, true}, "SoundHolder1",
+                            "caught under bed 1"}));
 
 // A player who leaves the bed before the 3 s are up is not found.
 TEST(UnderBedCheck, LeavingInTimeEscapesIt) {

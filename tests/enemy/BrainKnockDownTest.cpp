@@ -4,6 +4,7 @@
 
 #include "audio/ChaseMusicFaders.h"
 #include "tests/enemy/BrainFixture.h"
+#include "tests/support/JournalTexts.h"
 
 using brain_fixture::House;
 
@@ -14,6 +15,7 @@ struct HitCase {
   bool arrow;
   const char* reaction;
   const char* tagAfter;
+  const char* weapon;  // as the journal names it
 };
 
 void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
@@ -26,9 +28,14 @@ TEST_P(KnockDown, StartsTheReactionOnceAndStopsHer) {
   house.brain->seePlayer = true;
   house.run(0.5);
   ASSERT_TRUE(house.brain->huntPlayer);
+  testing_support::journalTexts(house.driver.engine());
   (c.arrow ? house.brain->hitByArrow : house.brain->hitByGun) = true;
   house.run(1.0);
   EXPECT_EQ(house.calls, (brain_fixture::Calls{c.reaction}));
+  EXPECT_EQ(testing_support::journalTexts(house.driver.engine()),
+            (std::vector<std::string>{std::string("brekka knocked down, ") + c.weapon,
+                                      std::string("brekka mode down ") + c.weapon}))
+      << "journaled once";
   EXPECT_EQ(house.find("BrekkaParent")->tag(), c.tagAfter);
   EXPECT_TRUE(house.brain->ragdollSpawn);
   EXPECT_FALSE(house.brain->huntPlayer) << "no hunt while she is down";
@@ -42,8 +49,8 @@ TEST_P(KnockDown, StartsTheReactionOnceAndStopsHer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, KnockDown,
-                         testing::Values(HitCase{"Arrow", true, "brekkaHitByArrow", "Untagged"},
-                                         HitCase{"Shotgun", false, "brekkaHitByGun", "brekka"}));
+                         testing::Values(HitCase{"Arrow", true, "brekkaHitByArrow", "Untagged", "arrow"},
+                                         HitCase{"Shotgun", false, "brekkaHitByGun", "brekka", "shotgun"}));
 
 TEST(Down, SheIgnoresThePlayerInHerVolume) {
   House house;

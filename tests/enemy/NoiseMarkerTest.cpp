@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "tests/enemy/NoiseFixture.h"
+#include "tests/support/JournalTexts.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ TEST_P(NoiseMarkerRules, WhatIsPlacedKeptAndDestroyed) {
         .setName(std::string(brekka::kOldNoiseMarkerName));
   }
   const int before = house.markersPlaced;
+  testing_support::journalTexts(house.driver.engine());
 
   bool placed = true;
   if (c.playerRule) placed = brekka::placeMarkerPlayerRule(host, house.marker.get());
@@ -79,6 +81,9 @@ TEST_P(NoiseMarkerRules, WhatIsPlacedKeptAndDestroyed) {
     EXPECT_EQ(placed, c.places);
   }
   EXPECT_EQ(house.markersPlaced - before, c.places ? 1 : 0);
+  EXPECT_EQ(testing_support::journalTexts(house.driver.engine()),
+            c.places ? std::vector<std::string>{"noise at (2.00, 0.50, 5.00)"} : std::vector<std::string>{})
+      << "a noise is journaled where its marker is placed";
   engine::SceneObject* current = house.current();
   ASSERT_EQ(current != nullptr, c.places);
   if (current) {

@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "tests/enemy/ReactionFixture.h"
+#include "tests/support/JournalTexts.h"
 
 namespace {
 
 using reaction_fixture::Reactions;
 
 bool soundNow(Reactions& house) { return house.find("One shot audio") != nullptr; }
+
+// What the catch journaled: where it took the player.
+std::vector<std::string> caughtLines(Reactions& house) {
+  return testing_support::journalTexts(house.driver.engine(), "caught");
+}
 
 // Runs `seconds` and tells whether a one-shot sound played at any frame of them.
 bool soundWithin(Reactions& house, double seconds) {
@@ -28,6 +34,7 @@ TEST(ReactionCatch, PlainCatchHandsThePlayerOverAtOnce) {
   house.herClips().play("Walk");
   house.herAgent().speed = 4.3f;
   house.startCatch();
+  EXPECT_EQ(caughtLines(house), std::vector<std::string>{"caught in the open"});
   EXPECT_EQ(house.count(house.calls, "standUp"), 1);
   EXPECT_FALSE(b.playerHukaKnappParent->activeSelf());
   EXPECT_TRUE(house.playerSide().startFOV);
@@ -46,6 +53,7 @@ TEST(ReactionCatch, StruckCatchInTheOpenTimesSoundAndOverlay) {
   b.playerGetCaught = b.attackingPlayer = b.playerNearBrekka = true;
   double start = house.now();
   house.startCatch();
+  EXPECT_EQ(caughtLines(house), std::vector<std::string>{"caught in the open, struck"});
   EXPECT_TRUE(house.herClips().isPlaying("Hit"));
   EXPECT_TRUE(house.playerSide().brekkaTakePlayer);
   EXPECT_FALSE(b.playerNearBrekka);
@@ -66,6 +74,7 @@ struct CoffinCase {
   engine::SceneObject* EnemyAIBrekka::*head;
   engine::SceneObject* EnemyAIBrekka::*lid;
   float lidAngle;
+  const char* journaled;
 };
 
 class ReactionCoffinCatch : public ::testing::TestWithParam<CoffinCase> {};
@@ -80,6 +89,7 @@ TEST_P(ReactionCoffinCatch, PullsThePlayerOutAndStrikes) {
   playerObject->setActive(false);  // the hiding button hid the player's object
   double start = house.now();
   house.startCatch();
+  EXPECT_EQ(caughtLines(house), std::vector<std::string>{c.journaled});
   EXPECT_TRUE(playerObject->activeSelf());
   glm::vec3 out = house.find(c.pullOut)->transform().position();
   EXPECT_NEAR(glm::distance(playerObject->transform().position(), out), 0.0f, 1e-4f);
@@ -96,9 +106,11 @@ TEST_P(ReactionCoffinCatch, PullsThePlayerOutAndStrikes) {
 INSTANTIATE_TEST_SUITE_P(
     Coffins, ReactionCoffinCatch,
     ::testing::Values(CoffinCase{"House", &EnemyAIBrekka::playerHidingInCoffin, "PlayerCoffinPos",
-                                 &EnemyAIBrekka::coffinHead1, &EnemyAIBrekka::coffinLock, -153.846f},
+                                 &EnemyAIBrekka::coffinHead1, &EnemyAIBrekka::coffinLock, -153.846f,
+                                 "caught in the house coffin"},
                       CoffinCase{"Backyard", &EnemyAIBrekka::playerHidingInCoffinBackyard, "PlayerCoffinBYPos",
-                                 &EnemyAIBrekka::coffinHead2, &EnemyAIBrekka::coffinLockBY, 165.669f}),
+                                 &EnemyAIBrekka::coffinHead2, &EnemyAIBrekka::coffinLockBY, 165.669f,
+                                 "caught in the backyard coffin"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct QuietCase {
@@ -119,6 +131,7 @@ TEST_P(ReactionQuietCatch, HandsNothingOver) {
   c.set(b);
   house.herAgent().speed = 3.0f;
   house.startCatch();
+  EXPECT_TRUE(caughtLines(house).empty()) << "no catch is journaled";
   EXPECT_FALSE(house.playerSide().brekkaTakePlayer);
   EXPECT_FALSE(house.playerSide().startFOV);
   EXPECT_EQ(house.count(house.calls, "standUp"), 0);

@@ -9,6 +9,7 @@
 #include "enemy/TriggerBastuOn.h"
 #include "engine/nav/NavObstacle.h"
 #include "tests/enemy/ReactionFixture.h"
+#include "tests/support/JournalTexts.h"
 
 namespace {
 
@@ -31,8 +32,13 @@ TEST(ReactionSauna, HeaterOnAndBarDownKillHerAfterFifteenSeconds) {
   Sauna sauna(true, true);
   auto& b = sauna.real();
   double start = sauna.now();
+  testing_support::journalTexts(sauna.driver.engine());
   ASSERT_TRUE(sauna.runUntil([&] { return b.bastuKilled; }, 16.0));
   EXPECT_NEAR(sauna.now() - start, 15.0, 0.03);
+  std::vector<std::string> lines = testing_support::journalTexts(sauna.driver.engine());
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+            (std::vector<std::string>{"brekka knocked down, sauna", "brekka mode down sauna"}));
   EXPECT_FALSE(b.brekkaInBastu);
   EXPECT_FALSE(b.bastuTimeOff) << "the door timer (20) does not fire first";
   EXPECT_EQ(sauna.door->tag(), "bastudoorLocked");

@@ -6,6 +6,7 @@
 #include "player/stratFallTimer.h"
 #include "tests/player/PlayerFixture.h"
 #include "tests/support/GlmExpect.h"
+#include "tests/support/JournalTexts.h"
 
 using player_fixture::kLookStickCentre;
 using player_fixture::kMoveStickCentre;
@@ -35,7 +36,13 @@ brekka::stratFallTimer& fallStart(PlayerHouse& house, glm::vec3 centre, glm::vec
   return timer;
 }
 
-void expectAlive(const PlayerHouse& house) {
+// What the run journaled of deaths by falling, taken.
+int fallDeaths(PlayerHouse& house) {
+  return static_cast<int>(testing_support::journalTexts(house.driver.engine(), "fell to death").size());
+}
+
+void expectAlive(PlayerHouse& house) {
+  EXPECT_EQ(fallDeaths(house), 0);
   EXPECT_FALSE(house.brain->playerGetCaught);
   EXPECT_FALSE(house.brain->playerFallDeath);
   EXPECT_EQ(house.caught->fallingDeadStarts, 0);
@@ -43,7 +50,8 @@ void expectAlive(const PlayerHouse& house) {
   EXPECT_GT(house.controller->forwardSpeed, 0.0f);
 }
 
-void expectDead(const PlayerHouse& house) {
+void expectDead(PlayerHouse& house) {
+  EXPECT_EQ(fallDeaths(house), 1) << "journaled once";
   EXPECT_TRUE(house.brain->playerGetCaught);
   EXPECT_TRUE(house.brain->playerFallDeath);
   EXPECT_EQ(house.caught->fallingDeadStarts, 1);

@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "player/FootstepScript.h"
 #include "player/PlayerTypes.h"
+#include "player/houseRoom.h"
 #include "tests/player/PlayerFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -62,6 +63,8 @@ TEST_F(Registry, EveryTypeHasAllItsFieldsInOrder) {
       {"playerFallingSound", {"fallWindSound", "soundPlaying", "fadingSound"}},
       {"stratFallTimer", {"player", "Sound1", "Sound2"}},
       {"playerLandBR", {"soundHolder"}},
+      {"houseRoom", {"room"}},
+      {"playerRoom", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -94,6 +97,11 @@ TEST_F(Registry, ChecksRefuseValuesTheRulesCannotUse) {
   EXPECT_EQ(failures(script), Names{});
   script.audioStepLengthWalk = -0.1f;
   EXPECT_EQ(failures(script), Names{"audioStepLengthWalk"});
+
+  brekka::houseRoom volume;
+  EXPECT_EQ(failures(volume), Names{"room"}) << "a room volume names its room";
+  volume.room = "hall";
+  EXPECT_EQ(failures(volume), Names{});
 }
 
 TEST(PlayerUnwired, AControllerWithoutReferencesNamesThemAndStandsStill) {

@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-namespace engine {
-namespace {
+#include "engine/scene/JsonTree.h"
 
-// Turns a byte offset into "line L, column C" for the player-facing message.
+namespace engine {
+
 std::string lineAndColumn(std::string_view text, std::size_t offset) {
   std::size_t line = 1;
   std::size_t column = 1;
@@ -19,6 +19,8 @@ std::string lineAndColumn(std::string_view text, std::size_t offset) {
   }
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
+
+namespace {
 
 // The parser's message without its "[json.exception...] parse error at line..." preamble.
 std::string parserReason(const std::string& what) {
@@ -42,14 +44,12 @@ SceneError parseFailure(std::string_view text, const std::string& file, const Js
   return {file, "", "not valid JSON: " + parserReason(e.what())};
 }
 
+// Through the tree, so that every JSON file the engine reads has the same depth limit.
 std::optional<Json> parseJsonText(const std::string& text, const std::string& file,
                                   SceneError& error) {
-  try {
-    return Json::parse(text, nullptr, true, true);
-  } catch (const Json::exception& e) {
-    error = parseFailure(text, file, e);
-    return std::nullopt;
-  }
+  std::optional<JsonTree> tree = JsonTree::parse(text, file, error);
+  if (!tree) return std::nullopt;
+  return tree->root().toJson();
 }
 
 bool readTextFile(const std::filesystem::path& path, std::string& text) {

@@ -7,6 +7,27 @@
 #include "engine/scene/JsonText.h"
 
 namespace engine {
+namespace {
+
+// The offset of the `n`th '{' or '[' (from 1) of JSON text, outside strings and comments. The
+// parser has read the text up to there, so it is well formed that far.
+std::size_t offsetOfOpening(std::string_view text, std::size_t n) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) i += text[i] == '\\';
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+      i = std::min(text.find('\n', i), text.size());
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      i = std::min(text.find("*/", i + 2), text.size()) + 1;
+    } else if ((c == '{' || c == '[') && --n == 0) {
+      return i;
+    }
+  }
+  return text.size();
+}
+
+}  // namespace
 
 // Receives the library parser's events and appends nodes. The children of every open container
 // wait on one stack; when the container closes they move to the tree in one run.
@@ -78,6 +99,12 @@ class JsonTreeBuilder {
   }
 
   bool open(Kind kind) {
+    ++opened_;
+    if (open_.size() == JsonTree::kMaxDepth) {
+      error = {file_, lineAndColumn(text_, offsetOfOpening(text_, opened_)),
+               "arrays and objects nest deeper than " + std::to_string(JsonTree::kMaxDepth) + " levels"};
+      return false;
+    }
     append(kind);
     open_.push_back({static_cast<std::uint32_t>(tree_.nodes_.size() - 1),
                      static_cast<std::uint32_t>(waiting_.size())});
@@ -130,6 +157,7 @@ class JsonTreeBuilder {
   const std::string& file_;
   JsonTree::Span key_{0, 0};
   std::vector<Open> open_;
+  std::size_t opened_ = 0;  // containers opened so far, to find the place of one too deep
   std::vector<std::uint32_t> waiting_;
 };
 

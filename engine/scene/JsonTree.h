@@ -25,6 +25,10 @@ class JsonTree {
  public:
   class Value;
 
+  /// Arrays and objects may nest this deep; deeper text is refused, so nothing that walks a
+  /// tree (the scene builder, toJson, copies) can run out of stack.
+  static constexpr std::size_t kMaxDepth = 256;
+
   /// Parses JSON text that may hold // and /* */ comments. On failure, fills `error` with the
   /// line and column and the parser's reason, as parseJsonText does.
   static std::optional<JsonTree> parse(std::string_view text, const std::string& file,

@@ -60,6 +60,21 @@ SceneObject* SceneBuilder::buildObject(const JsonTree::Value& entry, std::string
 
 SceneObject* SceneBuilder::build(const JsonTree::Value& entry, Transform* parent,
                                  const std::string* defaultName) {
+  if (tooDeep_) return nullptr;
+  if (depth_ == kMaxObjectDepth) {
+    tooDeep_ = true;
+    error("objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+          " levels (children and templates placed in one another)");
+    return nullptr;
+  }
+  ++depth_;
+  SceneObject* object = buildEntry(entry, parent, defaultName);
+  --depth_;
+  return object;
+}
+
+SceneObject* SceneBuilder::buildEntry(const JsonTree::Value& entry, Transform* parent,
+                                      const std::string* defaultName) {
   if (!entry.isObject()) {
     error("expected an object, got " + entry.describe());
     return nullptr;

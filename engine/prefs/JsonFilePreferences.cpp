@@ -151,6 +151,9 @@ json parseJson(const std::string& text) {
     return json::parse(text);
   } catch (const json::parse_error& error) {
     throw UntrustedFile("not valid JSON at byte " + std::to_string(error.byte) + ": " + error.what());
+  } catch (const json::exception& error) {
+    // A number beyond any type is refused without a position.
+    throw UntrustedFile(std::string("not valid JSON: ") + error.what());
   }
 }
 

@@ -372,6 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CorruptCase{"NotJson", "volume=80", "not valid JSON"},
         CorruptCase{"Empty", "", "not valid JSON"},
+        CorruptCase{"NumberBeyondAnyType", R"({"int": {"volume": 1e999}})", "not valid JSON"},
         CorruptCase{"Truncated", R"({"int": {"volume": 8)", "not valid JSON"},
         CorruptCase{"TopLevelArray", "[1, 2]", "top level is not an object"},
         CorruptCase{"UnknownSection", R"({"float": {}})", R"(unknown section "float")"},
@@ -381,7 +382,9 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"IntAboveRange", R"({"int": {"volume": 2147483648}})", R"(int "volume" is out of 32-bit range)"},
         CorruptCase{"IntBelowRange", R"({"int": {"volume": -2147483649}})", R"(int "volume" is out of 32-bit range)"},
         CorruptCase{"NumberInStringSection", R"({"string": {"language": 7}})", R"(string "language" is not a string)"},
-        CorruptCase{"KeyInBothSections", R"({"int": {"k": 1}, "string": {"k": "v"}})", R"(key "k" is in both sections)"}),
+        CorruptCase{"KeyInBothSections", R"({"int": {"k": 1}, "string": {"k": "v"}})", R"(key "k" is in both sections)"},
+        CorruptCase{"NestedFarTooDeep", R"({"int": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                    R"(section "int" is not an object)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the file lives.

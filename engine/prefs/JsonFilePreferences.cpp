@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/assets/ContentFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -58,26 +59,6 @@ fs::path temporaryFileFor(const fs::path& file) { return fs::path(file).concat("
 
 fs::path folderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
-std::string readFile(const fs::path& path) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) {
-    throw errnoError("open", path);
-  }
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-    if (count == 0) {
-      return text;
-    }
-    if (count > 0) {
-      text.append(buffer, static_cast<size_t>(count));
-    } else if (errno != EINTR) {
-      throw errnoError("read", path);
-    }
-  }
 }
 
 void writeSynced(const fs::path& path, std::string_view text) {
@@ -275,12 +256,12 @@ const fs::path& JsonFilePreferences::file() const { return file_; }
 void JsonFilePreferences::load() {
   std::error_code ignored;
   fs::remove(temporaryFileFor(file_), ignored);
+  // Read as content is: a folder or a FIFO in its place is refused at once, never waited on.
+  ContentFile opened = ContentFile::open(file_);
   std::string text;
-  try {
-    text = readFile(file_);
-  } catch (const std::system_error& error) {
-    if (error.code() != std::errc::no_such_file_or_directory) {
-      logLine(kLogModule, std::string("could not load preferences: ") + error.what() +
+  if (!opened.isOpen() || !opened.readAll(text)) {
+    if (!opened.missing()) {
+      logLine(kLogModule, "could not load preferences: " + file_.string() + " " + opened.problem() +
                               "; using defaults and leaving the file as it is until a value changes");
     }
     return;

@@ -14,7 +14,8 @@
 /// renamed to "<name>.corrupt-<UTC YYYYMMDDTHHMMSSZ>" (never deleted), one line
 /// is logged, and the store starts from defaults.
 ///
-/// A file that exists but cannot be read (e.g. permissions) is logged once and
+/// A file that exists but cannot be read (e.g. permissions), or that is not a
+/// regular file (a folder, a FIFO: never waited on), is logged once and
 /// left as it is; the store starts from defaults and writes nothing until a
 /// value changes, after which the next flush replaces the file.
 ///

@@ -1,7 +1,6 @@
 #include "engine/scene/JsonText.h"
 
-#include <fstream>
-
+#include "engine/assets/ContentFile.h"
 #include "engine/scene/JsonTree.h"
 
 namespace engine {
@@ -52,21 +51,11 @@ std::optional<Json> parseJsonText(const std::string& text, const std::string& fi
   return tree->root().toJson();
 }
 
-bool readTextFile(const std::filesystem::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  // Sized from the end position, then read in one go: scene files run to megabytes.
-  std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  text.resize(static_cast<std::size_t>(size));
-  in.seekg(0);
-  return static_cast<bool>(in.read(text.data(), size));
-}
-
 std::optional<Json> readJsonFile(const std::filesystem::path& path, SceneError& error) {
   std::string text;
-  if (!readTextFile(path, text)) {
-    error = {path.string(), "", "cannot be read (missing or not permitted)"};
+  std::string problem;
+  if (!ContentFile::read(path, text, problem)) {
+    error = {path.string(), "", problem};
     return std::nullopt;
   }
   return parseJsonText(text, path.string(), error);

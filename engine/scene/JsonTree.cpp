@@ -4,6 +4,7 @@
 #include <climits>
 #include <limits>
 
+#include "engine/assets/ContentFile.h"
 #include "engine/scene/JsonText.h"
 
 namespace engine {
@@ -180,8 +181,9 @@ std::optional<JsonTree> JsonTree::parse(std::string_view text, const std::string
 
 std::optional<JsonTree> JsonTree::readFile(const std::filesystem::path& path, SceneError& error) {
   std::string text;
-  if (!readTextFile(path, text)) {
-    error = {path.string(), "", "cannot be read (missing or not permitted)"};
+  std::string problem;
+  if (!ContentFile::read(path, text, problem)) {
+    error = {path.string(), "", problem};
     return std::nullopt;
   }
   return parse(text, path.string(), error);

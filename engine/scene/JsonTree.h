@@ -33,7 +33,8 @@ class JsonTree {
   /// line and column and the parser's reason, as parseJsonText does.
   static std::optional<JsonTree> parse(std::string_view text, const std::string& file,
                                        SceneError& error);
-  /// Reads and parses a file; a missing or unreadable file is an error too.
+  /// Reads (as a ContentFile) and parses a file; a missing, unreadable or irregular file is an
+  /// error too.
   static std::optional<JsonTree> readFile(const std::filesystem::path& path, SceneError& error);
   /// A tree of its own holding a copy of `value` (a template outlives the file it came from).
   static JsonTree copyOf(const Value& value);

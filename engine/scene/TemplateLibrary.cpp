@@ -82,7 +82,7 @@ const JsonTemplate* TemplateLibrary::loadFile(std::string_view name, std::string
   }
   std::filesystem::path file = folder_ / (std::string(name) + ".json");
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
+  if (!std::filesystem::exists(file, ec)) {
     error = "no template named \"" + std::string(name) + "\" in the scene or in " + folder_.string();
     return nullptr;
   }

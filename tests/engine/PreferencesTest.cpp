@@ -23,6 +23,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PreferencesPath.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OddFiles.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using testing_support::LogCapture;
+using testing_support::OddFile;
 
 std::string readText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -320,11 +322,17 @@ TEST_F(PreferencesJsonFileTest, UnreadableFileIsKeptUntilAValueChanges) {
   EXPECT_EQ(JsonFilePreferences(file()).getInt("volume"), 60);
 }
 
-TEST_F(PreferencesJsonFileTest, FolderInPlaceOfTheFileIsLoggedAndLeftAlone) {
-  fs::create_directories(file());
-  JsonFilePreferences prefs(file());
-  EXPECT_THAT(log_.lines(), ElementsAre(HasSubstr(file().string())));
-  EXPECT_TRUE(fs::is_directory(file()));
+TEST_F(PreferencesJsonFileTest, FolderOrFifoInPlaceOfTheFileIsLoggedAndLeftAlone) {
+  for (OddFile odd : {OddFile::Folder, OddFile::Fifo}) {
+    SCOPED_TRACE(odd == OddFile::Folder ? "folder" : "FIFO");
+    log_.clear();
+    testing_support::putOddFile(file(), odd);
+    bool empty = testing_support::withoutWaitingOn(file(), [this] { return !JsonFilePreferences(file()).hasKey("k"); });
+    EXPECT_TRUE(empty);
+    EXPECT_THAT(log_.lines(), ElementsAre(AllOf(HasSubstr(file().string()), HasSubstr("is not a regular file"))));
+    EXPECT_FALSE(fs::is_regular_file(file()));
+    fs::remove(file());
+  }
 }
 
 TEST_F(PreferencesJsonFileTest, SettingAsideNeverReplacesAnEarlierCorruptFile) {

@@ -1,6 +1,7 @@
 // Cost of loading scene files: a synthetic scene of 5 000 objects with 3 components each.
 // The parse cases show the split: the loader's compact tree against the library's document,
-// made and freed, over the same text.
+// made and freed, over the same text. The many-keys case is one object of 80 000 members out
+// of order.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -92,6 +93,20 @@ void ParseSyntheticSceneAsLibraryDocument(benchmark::State& state) {
   }
 }
 BENCHMARK(ParseSyntheticSceneAsLibraryDocument)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// One object of many members written in reverse key order: the worst case for ordering them.
+void ParseObjectOfManyKeysInReverseOrder(benchmark::State& state) {
+  std::string text = "{";
+  for (auto i = state.range(0); i > 0; --i) text += (text.size() > 1 ? ", \"k" : "\"k") + std::to_string(i) + "\": 0";
+  text += "}";
+  engine::SceneError error;
+  for (auto _ : state) {
+    std::optional<engine::JsonTree> tree = engine::JsonTree::parse(text, "Keys.json", error);
+    if (!tree) state.SkipWithError(error.text().c_str());
+    benchmark::DoNotOptimize(tree);
+  }
+}
+BENCHMARK(ParseObjectOfManyKeysInReverseOrder)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

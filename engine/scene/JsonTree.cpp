@@ -6,6 +6,7 @@
 
 #include "engine/assets/ContentFile.h"
 #include "engine/scene/JsonText.h"
+#include "engine/scene/MemberOrder.h"
 
 namespace engine {
 namespace {
@@ -124,21 +125,9 @@ class JsonTreeBuilder {
     return true;
   }
 
-  // Orders members by key as the library's objects are, keeping the last of repeated keys.
-  // Insertion sort: objects are small and usually written in order already; it is also stable,
-  // so the last of equal keys stays last.
   using Iterator = std::vector<std::uint32_t>::iterator;
   Iterator orderMembers(Iterator begin, Iterator end) {
-    auto keyOf = [this](std::uint32_t i) { return tree_.textOf(tree_.nodes_[i].key); };
-    for (auto i = begin; i != end; ++i) {
-      for (auto j = i; j != begin && keyOf(*j) < keyOf(*(j - 1)); --j) std::iter_swap(j, j - 1);
-    }
-    auto out = begin;
-    for (auto i = begin; i != end; ++i) {
-      if (i + 1 != end && keyOf(*i) == keyOf(*(i + 1))) continue;
-      *out++ = *i;
-    }
-    return out;
+    return orderMembersByKey(begin, end, [this](std::uint32_t i) { return tree_.textOf(tree_.nodes_[i].key); });
   }
 
   JsonTree::Span store(const std::string& text) {

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "engine/scene/JsonText.h"
 #include "engine/scene/JsonTree.h"
+#include "engine/scene/MemberOrder.h"
 
 using engine::Json;
 using engine::JsonTree;
@@ -133,4 +139,38 @@ TEST(SceneJsonTree, RefusesNestingDeeperThanTheLimitAtTheFirstContainerTooMany) 
     EXPECT_EQ(treeError.message,
               "arrays and objects nest deeper than " + std::to_string(limit) + " levels");
   }
+}
+
+// Ordering an object's members takes n log n key comparisons whatever order the file has them
+// in: counted, not timed. Each comparison reads two keys.
+TEST(SceneJsonTree, OrdersMembersWithNLogNComparisonsAndKeepsTheLastOfARepeatedKey) {
+  constexpr std::size_t n = 20000;
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < n; ++i) keys.push_back("key" + std::to_string(1000000 - i));
+  std::vector<std::vector<std::uint32_t>> orders;
+  std::vector<std::uint32_t> reversed(n);
+  std::iota(reversed.begin(), reversed.end(), 0u);
+  orders.push_back(reversed);
+  std::vector<std::uint32_t> shuffled = reversed;
+  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+  orders.push_back(shuffled);
+  const double bound = 4.0 * n * std::log2(double(n));
+  for (std::vector<std::uint32_t>& members : orders) {
+    std::size_t reads = 0;
+    auto keyOf = [&](std::uint32_t i) {
+      ++reads;
+      return std::string_view(keys[i]);
+    };
+    auto end = engine::orderMembersByKey(members.begin(), members.end(), keyOf);
+    EXPECT_LE(double(reads), bound);
+    ASSERT_EQ(end, members.end());
+    EXPECT_TRUE(std::is_sorted(members.begin(), end, [&](auto a, auto b) { return keys[a] < keys[b]; }));
+  }
+
+  // Repeated keys: the one written last stays, wherever the repeats stand.
+  std::vector<std::string> repeated = {"b", "a", "b", "c", "a", "b"};
+  std::vector<std::uint32_t> members = {0, 1, 2, 3, 4, 5};
+  auto end = engine::orderMembersByKey(members.begin(), members.end(),
+                                       [&](std::uint32_t i) { return std::string_view(repeated[i]); });
+  EXPECT_EQ(std::vector<std::uint32_t>(members.begin(), end), (std::vector<std::uint32_t>{4, 5, 3}));
 }

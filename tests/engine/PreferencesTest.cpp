@@ -83,7 +83,6 @@ class PreferencesFileTest : public ::testing::Test {
  protected:
   fs::path folder() const { return temp_.path() / "brekka"; }
   fs::path file() const { return folder() / "preferences.json"; }
-  fs::path temporaryFile() const { return folder() / "preferences.json.tmp"; }
 
   LogCapture log_;
 
@@ -277,12 +276,44 @@ TEST_F(PreferencesJsonFileTest, CrashDuringAWriteLeavesThePreviousFileReadable) 
     EXPECT_THROW(crashing.flush(), SimulatedCrash);
     EXPECT_EQ(readText(file()), previous);
   }
-  ASSERT_TRUE(fs::exists(temporaryFile()));
+  const auto leftovers = filesNamedLike(folder(), std::regex(R"(preferences\.json\.tmp.*)"));
+  ASSERT_FALSE(leftovers.empty()) << "the flush and the destructor's retry each leave one";
   log_.clear();
   JsonFilePreferences fresh(file());
   EXPECT_EQ(fresh.getInt("checkpoint"), 3);
-  EXPECT_FALSE(fs::exists(temporaryFile()));
+  for (const fs::path& leftover : leftovers) {
+    EXPECT_FALSE(fs::exists(leftover)) << "a crashed write's temporary file goes at load";
+  }
   EXPECT_THAT(log_.lines(), IsEmpty());
+}
+
+// Two games sharing the store: each write has a temporary file of its own, which a store
+// loading meanwhile leaves alone, so both writes land whole and the last one stays.
+TEST_F(PreferencesJsonFileTest, TwoStoresWritingAtOnceEachWriteAWholeFile) {
+  std::vector<fs::path> temporaries;
+  auto note = [&temporaries](const fs::path& temporary) { temporaries.push_back(temporary); };
+  JsonFilePreferences other(file(), note);
+  JsonFilePreferences first(file(), [&](const fs::path& temporary) {
+    note(temporary);
+    const std::string written = readText(temporary);
+    other.setInt("volume", 20);
+    other.flush();
+    JsonFilePreferences starting(file());
+    EXPECT_EQ(starting.getInt("volume"), 20);
+    EXPECT_EQ(readText(temporary), written) << "neither the other write nor a load touches it";
+  });
+  first.setInt("volume", 80);
+  first.flush();
+
+  EXPECT_THAT(log_.lines(), IsEmpty());
+  EXPECT_FALSE(first.hasUnsavedChanges());
+  EXPECT_FALSE(other.hasUnsavedChanges());
+  ASSERT_EQ(temporaries.size(), 2U);
+  EXPECT_NE(temporaries[0], temporaries[1]);
+  EXPECT_EQ(temporaries[0].parent_path(), folder());
+  EXPECT_TRUE(nlohmann::json::accept(readText(file())));
+  EXPECT_EQ(JsonFilePreferences(file()).getInt("volume"), 80);
+  EXPECT_THAT(filesNamedLike(folder(), std::regex(R"(preferences\.json\.tmp.*)")), IsEmpty());
 }
 
 TEST_F(PreferencesJsonFileTest, FailedWriteIsLoggedAndKeepsTheValues) {

@@ -19,7 +19,8 @@ bool isObjectKey(std::string_view key) {
   return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) != std::end(kObjectKeys);
 }
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on a literal plus a temporary.
+std::string inQuotes(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
 }  // namespace
 

@@ -99,19 +99,20 @@ void SceneManager::loadScene(std::string_view name) { request(name, false); }
 void SceneManager::loadSceneInBackground(std::string_view name) { request(name, true); }
 
 void SceneManager::loadScene(int buildIndex) {
-  if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
-    fail("#" + std::to_string(buildIndex), {{"scenes/build.json", "", "there is no scene at build index " + std::to_string(buildIndex)}});
-    return;
-  }
-  loadScene(buildList_[buildIndex]);
+  if (const std::string* name = sceneAt(buildIndex)) loadScene(*name);
 }
 
 void SceneManager::loadSceneInBackground(int buildIndex) {
-  if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
-    fail("#" + std::to_string(buildIndex), {{"scenes/build.json", "", "there is no scene at build index " + std::to_string(buildIndex)}});
-    return;
-  }
-  loadSceneInBackground(buildList_[buildIndex]);
+  if (const std::string* name = sceneAt(buildIndex)) loadSceneInBackground(*name);
+}
+
+const std::string* SceneManager::sceneAt(int buildIndex) {
+  if (buildIndex >= 0 && buildIndex < static_cast<int>(buildList_.size())) return &buildList_[buildIndex];
+  // Appended rather than "#" + the number: g++ 12 at -O3 warns falsely (-Wrestrict) on
+  // a literal plus a temporary string.
+  const std::string index = std::to_string(buildIndex);
+  fail(std::string("#").append(index), {{"scenes/build.json", "", "there is no scene at build index " + index}});
+  return nullptr;
 }
 
 bool SceneManager::request(std::string_view name, bool background) {

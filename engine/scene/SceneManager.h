@@ -68,6 +68,7 @@ class SceneManager : public System {
   struct Load;
 
   bool request(std::string_view name, bool background);
+  const std::string* sceneAt(int buildIndex);
   bool beginBuild(Load& load);
   void buildSome(Load& load, std::size_t count);
   void validateTemplates(Load& load);

@@ -77,7 +77,8 @@ const JsonTemplate* TemplateLibrary::find(std::string_view name, std::string& er
 
 const JsonTemplate* TemplateLibrary::loadFile(std::string_view name, std::string& error) {
   if (!safeFileStem(name)) {
-    error = "\"" + std::string(name) + "\" is not a template name (no '/', '\\\\' or '..')";
+    // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on a literal plus a temporary.
+    error = std::string(1, '"').append(name).append("\" is not a template name (no '/', '\\\\' or '..')");
     return nullptr;
   }
   std::filesystem::path file = folder_ / (std::string(name) + ".json");

@@ -34,6 +34,7 @@ FileResult readScene(std::filesystem::path path) {
 
 struct SceneManager::Load {
   std::string name;
+  std::filesystem::path file;
   bool background = false;
   std::future<FileResult> reading;
   std::optional<JsonTree> json;
@@ -95,6 +96,13 @@ std::vector<SceneError> SceneManager::loadNow(std::string_view name) {
   return lastErrors_;
 }
 
+std::vector<SceneError> SceneManager::loadFileNow(const std::filesystem::path& file) {
+  lastErrors_.clear();
+  start(file.stem().string(), file, false);
+  endFrame(*engine_);
+  return lastErrors_;
+}
+
 void SceneManager::loadScene(std::string_view name) { request(name, false); }
 void SceneManager::loadSceneInBackground(std::string_view name) { request(name, true); }
 
@@ -120,12 +128,17 @@ bool SceneManager::request(std::string_view name, bool background) {
     fail(std::string(name), {{"scenes/build.json", "", "scene \"" + std::string(name) + "\" is not in the build list"}});
     return false;
   }
+  start(std::string(name), sceneFile(name), background);
+  return true;
+}
+
+void SceneManager::start(std::string name, std::filesystem::path file, bool background) {
   if (load_ && load_->staging) engine_->scene().destroy(*load_->staging);
   load_ = std::make_unique<Load>();
-  load_->name = std::string(name);
+  load_->name = std::move(name);
+  load_->file = std::move(file);
   load_->background = background;
-  if (background) load_->reading = std::async(std::launch::async, readScene, sceneFile(name));
-  return true;
+  if (background) load_->reading = std::async(std::launch::async, readScene, load_->file);
 }
 
 float SceneManager::progress() const {
@@ -143,7 +156,7 @@ void SceneManager::endFrame(Engine&) {
   Load& load = *load_;
   if (!load.json && load.errors.empty()) {
     if (load.background && load.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    FileResult file = load.background ? load.reading.get() : readScene(sceneFile(load.name));
+    FileResult file = load.background ? load.reading.get() : readScene(load.file);
     load.json = std::move(file.json);
     if (!load.json) load.errors.push_back(file.error);
   }
@@ -159,7 +172,7 @@ void SceneManager::endFrame(Engine&) {
 bool SceneManager::beginBuild(Load& load) {
   if (!load.json) return false;
   JsonTree::Value json = load.json->root();
-  std::string file = sceneFile(load.name).string();
+  std::string file = load.file.string();
   if (!json.find("objects").isArray()) {
     load.errors.push_back({file, "objects", "expected a scene object with an \"objects\" array"});
     return false;
@@ -236,8 +249,10 @@ void SceneManager::finish(std::unique_ptr<Load> load) {
 }
 
 void SceneManager::fail(const std::string& scene, std::vector<SceneError> errors) {
-  logLine("scene", "cannot load scene \"" + scene + "\":");
-  for (const SceneError& e : errors) logLine("scene", e.text());
+  if (logsFailures_) {
+    logLine("scene", "cannot load scene \"" + scene + "\":");
+    for (const SceneError& e : errors) logLine("scene", e.text());
+  }
   lastErrors_ = std::move(errors);
 }
 

@@ -74,14 +74,18 @@ void LoadSyntheticScene(benchmark::State& state) {
 }
 BENCHMARK(LoadSyntheticScene)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-void ParseSyntheticScene(benchmark::State& state) {
-  std::string text = syntheticScene(static_cast<int>(state.range(0)));
+// Parses `text` into the loader's tree once per iteration.
+void parseEachIteration(benchmark::State& state, const std::string& text) {
   engine::SceneError error;
   for (auto _ : state) {
-    std::optional<engine::JsonTree> tree = engine::JsonTree::parse(text, "Big.json", error);
+    std::optional<engine::JsonTree> tree = engine::JsonTree::parse(text, "Bench.json", error);
     if (!tree) state.SkipWithError(error.text().c_str());
     benchmark::DoNotOptimize(tree);
   }
+}
+
+void ParseSyntheticScene(benchmark::State& state) {
+  parseEachIteration(state, syntheticScene(static_cast<int>(state.range(0))));
 }
 BENCHMARK(ParseSyntheticScene)->Arg(5000)->Unit(benchmark::kMillisecond);
 
@@ -98,13 +102,7 @@ BENCHMARK(ParseSyntheticSceneAsLibraryDocument)->Arg(5000)->Unit(benchmark::kMil
 void ParseObjectOfManyKeysInReverseOrder(benchmark::State& state) {
   std::string text = "{";
   for (auto i = state.range(0); i > 0; --i) text += (text.size() > 1 ? ", \"k" : "\"k") + std::to_string(i) + "\": 0";
-  text += "}";
-  engine::SceneError error;
-  for (auto _ : state) {
-    std::optional<engine::JsonTree> tree = engine::JsonTree::parse(text, "Keys.json", error);
-    if (!tree) state.SkipWithError(error.text().c_str());
-    benchmark::DoNotOptimize(tree);
-  }
+  parseEachIteration(state, text + "}");
 }
 BENCHMARK(ParseObjectOfManyKeysInReverseOrder)->Arg(80000)->Unit(benchmark::kMillisecond);
 

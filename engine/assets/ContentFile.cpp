@@ -16,7 +16,7 @@ std::string kindOf(mode_t mode) {
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISSOCK(mode)) return "a socket";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "not a file";
+  return "a special file";
 }
 
 bool isMissing(int error) { return error == ENOENT || error == ENOTDIR; }

@@ -10,7 +10,7 @@ usage=$(scripts/build --help 2>&1) || fail "scripts/build --help exits $?"
 [[ "$usage" == *"--release"* && "$usage" == *"--sanitize"* ]] || fail "usage does not name --release and --sanitize: $usage"
 scripts/build --bogus >/dev/null 2>&1; [ $? -eq 2 ] || fail "an unknown option does not exit 2"
 
-[ "$(scripts/jobs)" = "$(nproc)" ] || fail "scripts/jobs without BREKKA_JOBS is not every core"
+[ "$(env -u BREKKA_JOBS scripts/jobs)" = "$(nproc)" ] || fail "scripts/jobs without BREKKA_JOBS is not every core"
 [ "$(BREKKA_JOBS=3 scripts/jobs)" = "3" ] || fail "BREKKA_JOBS=3 is not taken"
 for bad in 0 -1 two 3x ""; do
   out=$(BREKKA_JOBS="$bad" scripts/jobs 2>&1); code=$?

@@ -47,7 +47,8 @@ namespace {
 engine::AssetLibrary::Loader soundLoader(std::vector<std::filesystem::path> folders) {
   return [folders](std::string_view name, std::string& error) -> std::unique_ptr<engine::Asset> {
     if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos) {
-      error = "\"" + std::string(name) + "\" is not a sound name (no '/' or '..')";
+      error = "\"";
+      error.append(name).append("\" is not a sound name (no '/' or '..')");
       return nullptr;
     }
     for (const auto& folder : folders) {

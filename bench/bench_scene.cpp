@@ -1,6 +1,7 @@
 // Cost of loading scene files: a synthetic scene of 5 000 objects with 3 components each.
 // The parse cases show the split: the loader's compact tree against the library's document,
-// made and freed, over the same text.
+// made and freed, over the same text. The many-keys case is one object of 80 000 members out
+// of order.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -73,14 +74,18 @@ void LoadSyntheticScene(benchmark::State& state) {
 }
 BENCHMARK(LoadSyntheticScene)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-void ParseSyntheticScene(benchmark::State& state) {
-  std::string text = syntheticScene(static_cast<int>(state.range(0)));
+// Parses `text` into the loader's tree once per iteration.
+void parseEachIteration(benchmark::State& state, const std::string& text) {
   engine::SceneError error;
   for (auto _ : state) {
-    std::optional<engine::JsonTree> tree = engine::JsonTree::parse(text, "Big.json", error);
+    std::optional<engine::JsonTree> tree = engine::JsonTree::parse(text, "Bench.json", error);
     if (!tree) state.SkipWithError(error.text().c_str());
     benchmark::DoNotOptimize(tree);
   }
+}
+
+void ParseSyntheticScene(benchmark::State& state) {
+  parseEachIteration(state, syntheticScene(static_cast<int>(state.range(0))));
 }
 BENCHMARK(ParseSyntheticScene)->Arg(5000)->Unit(benchmark::kMillisecond);
 
@@ -92,6 +97,14 @@ void ParseSyntheticSceneAsLibraryDocument(benchmark::State& state) {
   }
 }
 BENCHMARK(ParseSyntheticSceneAsLibraryDocument)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// One object of many members written in reverse key order: the worst case for ordering them.
+void ParseObjectOfManyKeysInReverseOrder(benchmark::State& state) {
+  std::string text = "{";
+  for (auto i = state.range(0); i > 0; --i) text += (text.size() > 1 ? ", \"k" : "\"k") + std::to_string(i) + "\": 0";
+  parseEachIteration(state, text + "}");
+}
+BENCHMARK(ParseObjectOfManyKeysInReverseOrder)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // libFuzzer target: a scene file of arbitrary bytes goes through the real loader.
 // It must be refused or loaded, and a loaded scene's templates copied, without a crash or leak.
-// The loader's compact JSON tree must also read every input as the library's document does.
+// The loader's compact JSON tree must also read every input as the library's document does
+// (but refuse what nests too deep).
 
 #include <cstddef>
 #include <cstdint>
@@ -16,12 +17,24 @@
 namespace {
 void quiet(std::string_view) {}
 
-// Same value, or the same refusal with the same message; anything else is a fault of the tree.
+// The library's own document of the text, or its refusal as the loader words it.
+std::optional<engine::Json> libraryDocument(const std::string& text, engine::SceneError& error) {
+  try {
+    return engine::Json::parse(text, nullptr, true, true);
+  } catch (const engine::Json::exception& e) {
+    error = engine::parseFailure(text, "Fuzz.json", e);
+    return std::nullopt;
+  }
+}
+
+// Same value, or the same refusal with the same message; the tree alone refuses text nested
+// too deep. Anything else is a fault of the tree.
 void checkTreeAgreesWithDocument(const std::string& text) {
   engine::SceneError treeError;
   engine::SceneError documentError;
   std::optional<engine::JsonTree> tree = engine::JsonTree::parse(text, "Fuzz.json", treeError);
-  std::optional<engine::Json> document = engine::parseJsonText(text, "Fuzz.json", documentError);
+  std::optional<engine::Json> document = libraryDocument(text, documentError);
+  if (!tree && document && treeError.message.find("nest deeper than") != std::string::npos) return;
   if (tree.has_value() != document.has_value()) std::abort();
   if (tree && tree->root().toJson() != *document) std::abort();
   if (!tree && treeError.text() != documentError.text()) std::abort();

@@ -183,12 +183,10 @@ std::optional<TrackProperty> ClipReader::readProperty(const Json* v, const std::
 
 void ClipReader::readKeys(const Json& v, const std::string& path, const Header& h, TransformTrack& track) {
   float previous = -1.0f;
-  bool ordered = true;
   for (std::size_t i = 0; i < v.size(); ++i) {
     std::string at = path + "[" + std::to_string(i) + "]";
-    // Keys after a misplaced one are still checked, but not against its time.
-    if (!readKey(v[i], at, h, ordered ? previous : -1.0f, track)) ordered = false;
-    else previous = track.times().back();
+    // A refused key is left out; the keys after it are checked against the last key kept.
+    if (readKey(v[i], at, h, previous, track)) previous = track.times().back();
   }
 }
 

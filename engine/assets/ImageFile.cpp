@@ -1,6 +1,6 @@
 #include "engine/assets/ImageFile.h"
 
-#include <system_error>
+#include "engine/assets/ContentFile.h"
 
 namespace engine {
 
@@ -14,8 +14,13 @@ std::filesystem::path ImageFile::findFile(const std::filesystem::path& folder, s
   std::string looked;
   for (std::string_view extension : kExtensions) {
     std::filesystem::path file = folder / (fileName + std::string(extension));
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(file, ignored)) return file;
+    ContentFile opened = ContentFile::open(file);
+    if (opened.isOpen()) return file;
+    if (!opened.missing()) {
+      error = "the picture file " + file.string() + " of the " + std::string(kind) + " \"" + fileName + "\" " +
+              opened.problem();
+      return {};
+    }
     looked += (looked.empty() ? "" : ", ") + std::string(extension);
   }
   error = "no picture file for the " + std::string(kind) + " \"" + fileName + "\" in " + folder.string() +

@@ -24,7 +24,8 @@ class ImageFile : public Asset {
   const std::filesystem::path& file() const { return file_; }
 
   /// The first of "<folder>/<name>" with kExtensions that exists. Empty, with `error` naming
-  /// `kind`, the name and the folder, for a name with folders in it or no such file. Loaders call it.
+  /// `kind`, the name and the folder, for a name with folders in it, no such file, or one that
+  /// is not a regular file or cannot be read (opened as a ContentFile). Loaders call it.
   static std::filesystem::path findFile(const std::filesystem::path& folder, std::string_view name,
                                         std::string_view kind, std::string& error);
 

@@ -4,7 +4,8 @@
 
 #include <memory>
 #include <stdexcept>
-#include <system_error>
+
+#include "engine/assets/ContentFile.h"
 
 namespace engine {
 namespace {
@@ -51,13 +52,17 @@ std::string headerProblem(const SF_INFO& info) {
 std::unique_ptr<SoundClip> loadSound(const std::filesystem::path& path, std::string& error,
                                      std::string name) {
   const std::string where = "sound file \"" + path.string() + "\": ";
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
+  ContentFile content = ContentFile::open(path);
+  if (!content.isOpen()) {
+    error = where + content.problem();
+    return nullptr;
+  }
+  if (content.size() == 0) {
     error = where + "is empty (0 bytes)";
     return nullptr;
   }
   SF_INFO info{};
-  SndFile file(sf_open(path.c_str(), SFM_READ, &info));
+  SndFile file(sf_open_fd(content.descriptor(), SFM_READ, &info, SF_FALSE));
   if (!file) {
     error = where + sf_strerror(nullptr);
     return nullptr;

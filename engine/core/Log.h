@@ -1,11 +1,16 @@
 #pragma once
 // Engine log lines: one line each on standard error, prefixed with the module.
 
+#include <cstddef>
 #include <string_view>
 
 namespace engine {
 
-/// Writes "brekka: <module>: <message>" to standard error. Tests can capture it.
+/// Bytes of a log line kept; the rest is left out with a note of how many characters it held.
+inline constexpr std::size_t kMaxLogLineLength = 1000;
+
+/// Writes "brekka: <module>: <message>" to standard error, cut after kMaxLogLineLength bytes
+/// (at a character boundary) with "… (N more characters)". Tests can capture it.
 void logLine(std::string_view module, std::string_view message);
 
 /// Replaces where log lines go (nullptr restores standard error). Used by tests.

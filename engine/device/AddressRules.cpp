@@ -70,9 +70,8 @@ std::string parsedHost(std::string_view address, std::string& error) {
   return out;
 }
 
-/// Shared checks; `hostless` names a scheme that may go without a host ("file").
-std::string addressError(std::string_view address, std::initializer_list<std::string_view> schemes,
-                         std::string_view hostless) {
+/// Checks shared by every use of addresses: allowed characters, an allowed scheme, a host.
+std::string addressError(std::string_view address, std::initializer_list<std::string_view> schemes) {
   if (address.empty()) return "the address is empty";
   if (address.front() == '-') return "starts with '-', which a program could read as an option";
   if (std::string error = characterError(address); !error.empty()) return error;
@@ -88,19 +87,15 @@ std::string addressError(std::string_view address, std::initializer_list<std::st
   std::string error;
   const std::string host = parsedHost(address, error);
   if (!error.empty()) return error;
-  if (host.empty() && scheme != hostless) return "has no host";
+  if (host.empty()) return "has no host";
   return {};
 }
 
 }  // namespace
 
-std::string openableAddressError(std::string_view address) {
-  return addressError(address, {"http", "https"}, "");
-}
+std::string openableAddressError(std::string_view address) { return addressError(address, {"http", "https"}); }
 
-std::string downloadAddressError(std::string_view address) {
-  return addressError(address, {"http", "https", "file"}, "file");
-}
+std::string downloadAddressError(std::string_view address) { return addressError(address, {"http", "https"}); }
 
 std::string quotedForLog(std::string_view text) {
   using nlohmann::json;

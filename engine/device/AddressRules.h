@@ -16,8 +16,8 @@ namespace engine {
 /// it may. Called by Device::openAddress.
 std::string openableAddressError(std::string_view address);
 
-/// Why `address` may not be downloaded (only http and https with a host, or file), or "" when it
-/// may. Called by Downloads::get.
+/// Why `address` may not be downloaded (only http and https with a host), or "" when it may.
+/// Called by Downloads::get.
 std::string downloadAddressError(std::string_view address);
 
 /// `text` in double quotes with control characters and odd bytes escaped, for one log line.

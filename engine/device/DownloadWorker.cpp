@@ -10,9 +10,8 @@
 namespace engine {
 namespace {
 
-// Only these schemes are started at all; a redirect may not even reach a local file.
-constexpr const char* kProtocols = "http,https,file";
-constexpr const char* kRedirectProtocols = "http,https";
+// Only these schemes are started or followed: a file address could block the thread on a FIFO.
+constexpr const char* kProtocols = "http,https";
 constexpr int kIdlePollMilliseconds = 1000;
 
 bool curlReady() {
@@ -43,6 +42,7 @@ struct DownloadWorker::Transfer {
   static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user);
   void configure();
   std::string failure(CURLcode code) const;
+  std::string effectiveUrl() const;
   DownloadResult result(CURLcode code);
 
   DownloadJob job;
@@ -67,7 +67,7 @@ void DownloadWorker::Transfer::configure() {
   const DownloadSettings& s = job.settings;
   curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kRedirectProtocols);
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(s.maxRedirects));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(s.timeoutSeconds));
@@ -92,14 +92,38 @@ std::string DownloadWorker::Transfer::failure(CURLcode code) const {
     case CURLE_OPERATION_TIMEDOUT:
       return "timed out after " + secondsText(job.settings.timeoutSeconds) + " s";
     case CURLE_UNSUPPORTED_PROTOCOL:
-      return "bad scheme (only http, https and file; redirects only to http and https): " + detail;
+      // Addresses are checked before they start, so this is a redirect elsewhere or a reply
+      // that is not HTTP at all (libcurl takes one for HTTP/0.9, which it refuses).
+      if (std::string to = effectiveUrl(); to != job.url) {
+        return "redirected to \"" + to + "\", which is not http or https";
+      }
+      return "the reply is not HTTP: " + detail;
+    case CURLE_WEIRD_SERVER_REPLY:
+      return "the reply is not HTTP: " + detail;
+    case CURLE_GOT_NOTHING:
+      return "the server closed the connection without a reply";
+    case CURLE_PARTIAL_FILE:
+      return "the connection closed before the whole body came: " + detail;
+    case CURLE_RECV_ERROR:
+      return "the connection broke while the reply came: " + detail;
+    case CURLE_COULDNT_RESOLVE_HOST:
+      return "the host name could not be resolved: " + detail;
     case CURLE_COULDNT_CONNECT:
       return "connection refused or failed: " + detail;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return "the secure connection failed: " + detail;
     case CURLE_TOO_MANY_REDIRECTS:
       return "too many redirects (at most " + std::to_string(job.settings.maxRedirects) + ")";
     default:
       return detail;
   }
+}
+
+std::string DownloadWorker::Transfer::effectiveUrl() const {
+  char* url = nullptr;
+  curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
+  return url ? url : job.url;
 }
 
 DownloadResult DownloadWorker::Transfer::result(CURLcode code) {

@@ -30,7 +30,7 @@ struct DownloadJob {
 /// How a download ended.
 struct DownloadResult {
   std::uint64_t id = 0;
-  long status = 0;    ///< last HTTP status, 0 for file addresses or no response
+  long status = 0;    ///< last HTTP status, 0 when no response came
   std::string text;   ///< the body; empty when `error` is set
   std::string error;  ///< what failed, with the address; empty on success
 };

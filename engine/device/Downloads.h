@@ -5,7 +5,7 @@
 //     while (!page->isDone()) co_await engine::nextFrame();
 //     if (page->succeeded()) parse(page->text());
 //
-// Only http, https and file addresses are fetched, redirects only to http and https; a
+// Only http and https addresses are fetched, and redirects followed only to them; a
 // transfer is held to the settings' timeout, body cap and redirect count. Results reach the
 // requests in beginFrame, never inside get(), so a request is never done when get() returns.
 

@@ -21,11 +21,11 @@ class WebRequest {
   bool succeeded() const { return done_ && error_.empty(); }
   /// The bytes received (not checked to be UTF-8); empty until done and after an error.
   const std::string& text() const { return text_; }
-  /// What failed (HTTP status, timeout, refused connection, too large, bad scheme, cancelled),
-  /// with the address; empty unless the download failed.
+  /// What failed (a refused address, HTTP status, timeout, refused connection, a reply that is
+  /// not HTTP or was cut short, too large, a redirect away from http and https, cancelled), with
+  /// the address; empty unless the download failed.
   const std::string& error() const { return error_; }
-  /// The HTTP status of the last response (after redirects); 0 for file addresses or when no
-  /// response came.
+  /// The HTTP status of the last response (after redirects); 0 when no response came.
   long status() const { return status_; }
 
   /// Ends the download now with the error "cancelled"; the transfer stops on the next frame.

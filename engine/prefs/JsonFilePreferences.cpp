@@ -1,15 +1,21 @@
 #include "engine/prefs/JsonFilePreferences.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <ctime>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
+#include "engine/assets/ContentFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -35,11 +41,10 @@ class FileDescriptor {
       ::close(fd_);
     }
   }
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
-  /// Closes now and reports the result, which can carry a delayed write error.
-  int close() { return ::close(std::exchange(fd_, -1)); }
 
  private:
   int fd_;
@@ -54,50 +59,71 @@ std::string jsonQuoted(std::string_view text) {
   return json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-fs::path temporaryFileFor(const fs::path& file) { return fs::path(file).concat(".tmp"); }
-
 fs::path folderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-std::string readFile(const fs::path& path) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) {
-    throw errnoError("open", path);
-  }
-  std::string text;
-  char buffer[4096];
+/// "<name>.tmp", the start of every temporary file name of `file`.
+std::string temporaryPrefixFor(const fs::path& file) { return file.filename().string() + ".tmp"; }
+
+/// "<name>.tmp-<pid>-<n>": unique among the writes of running processes, with O_EXCL as the
+/// final word.
+fs::path temporaryFileFor(const fs::path& file) {
+  static std::atomic<unsigned long> written{0};
+  return folderOf(file) / (temporaryPrefixFor(file) + "-" + std::to_string(::getpid()) + "-" +
+                           std::to_string(++written));
+}
+
+/// Creates a new temporary file for `file` and locks it; its name goes to `path`. The lock
+/// lasts while the descriptor is open, so that a store loading meanwhile leaves the file alone
+/// (removeAbandonedTemporaries). A file that such a store removed between its creation and the
+/// lock is given up for a new one.
+FileDescriptor createLockedTemporary(const fs::path& file, fs::path& path) {
   for (;;) {
-    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-    if (count == 0) {
-      return text;
+    path = temporaryFileFor(file);
+    FileDescriptor handle(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (handle.get() < 0) {
+      if (errno == EEXIST) continue;
+      throw errnoError("create", path);
     }
-    if (count > 0) {
-      text.append(buffer, static_cast<size_t>(count));
-    } else if (errno != EINTR) {
-      throw errnoError("read", path);
+    struct stat info {};
+    if (::flock(handle.get(), LOCK_EX) != 0 || ::fstat(handle.get(), &info) != 0) {
+      throw errnoError("lock", path);
     }
+    if (info.st_nlink > 0) return handle;
   }
 }
 
-void writeSynced(const fs::path& path, std::string_view text) {
-  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (file.get() < 0) {
-    throw errnoError("create", path);
-  }
+/// Writes all of `text` and syncs it, so that the file is complete before it is renamed.
+void writeSynced(const FileDescriptor& handle, const fs::path& path, std::string_view text) {
   while (!text.empty()) {
-    const ssize_t count = ::write(file.get(), text.data(), text.size());
+    const ssize_t count = ::write(handle.get(), text.data(), text.size());
     if (count >= 0) {
       text.remove_prefix(static_cast<size_t>(count));
     } else if (errno != EINTR) {
       throw errnoError("write", path);
     }
   }
-  if (::fsync(file.get()) != 0) {
+  if (::fsync(handle.get()) != 0) {
     throw errnoError("sync", path);
   }
-  if (file.close() != 0) {
-    throw errnoError("close", path);
+}
+
+/// Removes the temporary files of writes that never finished (a crash): those that no store
+/// holds locked. Files of other names, and symbolic links, are left alone.
+void removeAbandonedTemporaries(const fs::path& file) {
+  const std::string prefix = temporaryPrefixFor(file);
+  std::error_code error;
+  std::vector<fs::path> candidates;
+  for (fs::directory_iterator it(folderOf(file), error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name == prefix || name.starts_with(prefix + "-")) candidates.push_back(it->path());
+  }
+  for (const fs::path& candidate : candidates) {
+    FileDescriptor handle(::open(candidate.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (handle.get() >= 0 && ::flock(handle.get(), LOCK_EX | LOCK_NB) == 0) {
+      fs::remove(candidate, error);
+    }
   }
 }
 
@@ -151,6 +177,9 @@ json parseJson(const std::string& text) {
     return json::parse(text);
   } catch (const json::parse_error& error) {
     throw UntrustedFile("not valid JSON at byte " + std::to_string(error.byte) + ": " + error.what());
+  } catch (const json::exception& error) {
+    // A number beyond any type is refused without a position.
+    throw UntrustedFile(std::string("not valid JSON: ") + error.what());
   }
 }
 
@@ -270,14 +299,13 @@ bool JsonFilePreferences::hasUnsavedChanges() const { return values_.revision() 
 const fs::path& JsonFilePreferences::file() const { return file_; }
 
 void JsonFilePreferences::load() {
-  std::error_code ignored;
-  fs::remove(temporaryFileFor(file_), ignored);
+  removeAbandonedTemporaries(file_);
+  // Read as content is: a folder or a FIFO in its place is refused at once, never waited on.
+  ContentFile opened = ContentFile::open(file_);
   std::string text;
-  try {
-    text = readFile(file_);
-  } catch (const std::system_error& error) {
-    if (error.code() != std::errc::no_such_file_or_directory) {
-      logLine(kLogModule, std::string("could not load preferences: ") + error.what() +
+  if (!opened.isOpen() || !opened.readAll(text)) {
+    if (!opened.missing()) {
+      logLine(kLogModule, "could not load preferences: " + file_.string() + " " + opened.problem() +
                               "; using defaults and leaving the file as it is until a value changes");
     }
     return;
@@ -298,11 +326,15 @@ void JsonFilePreferences::setAside(std::string_view reason) {
   logLine(kLogModule, line + "; using defaults");
 }
 
+// Each write has a temporary file of its own, so two games writing at once never write into
+// the same file; the one renamed last wins whole. Its lock is let go only after the rename.
 bool JsonFilePreferences::write() {
-  const fs::path temporary = temporaryFileFor(file_);
+  fs::path temporary;
+  std::optional<FileDescriptor> handle;
   try {
     createFolder(folderOf(file_));
-    writeSynced(temporary, encode(values_.entries()));
+    handle.emplace(createLockedTemporary(file_, temporary));
+    writeSynced(*handle, temporary, encode(values_.entries()));
   } catch (const std::system_error& error) {
     return writeFailed(temporary, error.what());
   }
@@ -319,7 +351,7 @@ bool JsonFilePreferences::write() {
 
 bool JsonFilePreferences::writeFailed(const fs::path& temporaryFile, std::string_view error) {
   std::error_code ignored;
-  fs::remove(temporaryFile, ignored);
+  if (!temporaryFile.empty()) fs::remove(temporaryFile, ignored);
   logLine(kLogModule, "could not save " + file_.string() + ": " + std::string(error) +
                           "; the values are kept in memory only");
   return false;

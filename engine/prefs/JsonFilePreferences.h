@@ -14,15 +14,18 @@
 /// renamed to "<name>.corrupt-<UTC YYYYMMDDTHHMMSSZ>" (never deleted), one line
 /// is logged, and the store starts from defaults.
 ///
-/// A file that exists but cannot be read (e.g. permissions) is logged once and
+/// A file that exists but cannot be read (e.g. permissions), or that is not a
+/// regular file (a folder, a FIFO: never waited on), is logged once and
 /// left as it is; the store starts from defaults and writes nothing until a
 /// value changes, after which the next flush replaces the file.
 ///
-/// Writing goes to "<name>.tmp" in the same folder, which is synced to disk and
-/// then renamed over the file, so a crash leaves either the old or the new file
-/// complete. A leftover "<name>.tmp" is removed at load. A failed write logs one
-/// line and keeps the values in memory; it is tried again at the first flush
-/// after a further change, and by the destructor.
+/// Each write goes to a new "<name>.tmp-<pid>-<n>" in the same folder, which is
+/// locked, synced to disk and then renamed over the file, so a crash leaves
+/// either the old or the new file complete, and two games writing at once each
+/// write a whole file (the one renamed last stays). A leftover temporary file
+/// that no store holds locked (a crashed write's) is removed at load. A failed
+/// write logs one line and keeps the values in memory; it is tried again at the
+/// first flush after a further change, and by the destructor.
 
 #include <cstdint>
 #include <filesystem>
@@ -38,8 +41,8 @@ namespace engine {
 /// Preferences loaded from and saved to one JSON file.
 class JsonFilePreferences final : public Preferences {
  public:
-  /// Test seam: runs once per write, after "<name>.tmp" is complete and synced
-  /// and before it replaces the file. A std::exception thrown from it leaves
+  /// Test seam: runs once per write, after its temporary file is complete and
+  /// synced and before it replaces the file. A std::exception thrown from it leaves
   /// flush() as a crash would: the temporary file stays, the file is untouched.
   using BeforeReplaceHook = std::function<void(const std::filesystem::path& temporaryFile)>;
 

@@ -1,5 +1,7 @@
 #include "engine/scene/ContentCheck.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "engine/core/Engine.h"
@@ -75,33 +77,83 @@ void checkNeeds(const ComponentRegistry& registry, const Inventory& stock, std::
   }
 }
 
+// The scenes to check: those given, or every scene of the build list. The build list is read
+// whenever a scene is named, so that a broken list is reported as such; false when it is.
+bool listScenes(const ContentCheckSetup& setup, const std::vector<SceneToCheck>& given,
+                std::vector<SceneToCheck>& scenes, std::vector<SceneError>& errors) {
+  scenes = given;
+  bool named = given.empty() || std::any_of(given.begin(), given.end(), [](const SceneToCheck& s) {
+    return s.file.empty();
+  });
+  if (!named) return true;
+  Engine probe;
+  SceneManager manager(probe, *setup.registry, setup.contentRoot);
+  if (!manager.readBuildList(errors)) return false;
+  if (given.empty()) {
+    for (const std::string& name : manager.buildList()) scenes.push_back({name, {}});
+  }
+  return true;
+}
+
+// Loads one scene into a fresh engine, as the game would, and takes stock of it and of the
+// templates it used. Its problems go to `errors`, not to the log: the caller prints them.
+void checkScene(const ContentCheckSetup& setup, const SceneToCheck& scene, Inventory& stock,
+                std::vector<SceneError>& errors) {
+  Engine engine;
+  if (setup.prepare) setup.prepare(engine);
+  auto& manager = engine.addSystem<SceneManager>(engine, *setup.registry, setup.contentRoot);
+  manager.setLogsFailures(false);
+  std::vector<SceneError> ignored;
+  manager.readBuildList(ignored);
+  std::vector<SceneError> found = scene.file.empty() ? manager.loadNow(scene.name) : manager.loadFileNow(scene.file);
+  errors.insert(errors.end(), found.begin(), found.end());
+  if (!found.empty()) return;
+  std::filesystem::path file = scene.file.empty() ? manager.sceneFile(scene.name) : scene.file;
+  takeStock(engine.scene(), *setup.registry, file.filename().string(), stock);
+  takeStockOfTemplates(engine, manager, *setup.registry, stock);
+  for (const auto& clip : engine.assets().names("clip")) stock.clips.insert(clip);
+}
+
+// Builds every template file of the content folder, placed by a scene or not.
+void takeStockOfTemplateFiles(const ContentCheckSetup& setup, Inventory& stock) {
+  Engine engine;
+  if (setup.prepare) setup.prepare(engine);
+  auto& manager = engine.addSystem<SceneManager>(engine, *setup.registry, setup.contentRoot);
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(setup.contentRoot / "templates", error), end; !error && it != end;
+       it.increment(error)) {
+    std::string ignored;
+    if (it->path().extension() == ".json") manager.templates().find(it->path().stem().string(), ignored);
+  }
+  takeStockOfTemplates(engine, manager, *setup.registry, stock);
+}
+
 }  // namespace
 
-std::vector<SceneError> checkContent(const ContentCheckSetup& setup, const std::vector<std::string>& scenes) {
+std::vector<SceneError> checkContent(const ContentCheckSetup& setup, const std::vector<SceneToCheck>& scenes) {
   std::vector<SceneError> errors;
-  std::vector<std::string> names = scenes;
+  std::vector<SceneToCheck> list;
+  if (!listScenes(setup, scenes, list, errors)) return errors;
   Inventory stock;
-  {
-    Engine probe;
-    SceneManager manager(probe, *setup.registry, setup.contentRoot);
-    if (!manager.readBuildList(errors)) return errors;
-    if (names.empty()) names = manager.buildList();
-  }
-  for (const std::string& name : names) {
-    Engine engine;
-    if (setup.prepare) setup.prepare(engine);
-    auto& manager = engine.addSystem<SceneManager>(engine, *setup.registry, setup.contentRoot);
-    std::vector<SceneError> ignored;
-    manager.readBuildList(ignored);
-    std::vector<SceneError> found = manager.loadNow(name);
-    errors.insert(errors.end(), found.begin(), found.end());
-    if (!found.empty()) continue;
-    takeStock(engine.scene(), *setup.registry, manager.sceneFile(name).filename().string(), stock);
-    takeStockOfTemplates(engine, manager, *setup.registry, stock);
-    for (const auto& clip : engine.assets().names("clip")) stock.clips.insert(clip);
-  }
+  for (const SceneToCheck& scene : list) checkScene(setup, scene, stock, errors);
   checkNeeds(*setup.registry, stock, errors);
   return errors;
+}
+
+std::vector<std::string> unwiredTypes(const ContentCheckSetup& setup, std::vector<SceneError>& errors) {
+  std::vector<SceneToCheck> list;
+  Inventory stock;
+  if (listScenes(setup, {}, list, errors)) {
+    for (const SceneToCheck& scene : list) checkScene(setup, scene, stock, errors);
+  }
+  takeStockOfTemplateFiles(setup, stock);
+  std::set<std::string> used;
+  for (const auto& user : stock.users) used.insert(user.type);
+  std::vector<std::string> unused;
+  for (const auto& [name, type] : setup.registry->types()) {
+    if (!used.count(name)) unused.push_back(name);
+  }
+  return unused;
 }
 
 }  // namespace engine

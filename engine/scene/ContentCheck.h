@@ -21,9 +21,22 @@ struct ContentCheckSetup {
   std::function<void(Engine&)> prepare;
 };
 
-/// Loads each named scene (all of the build list when `scenes` is empty) with the same
+/// One scene to check: a scene of the build list by `name`, or, when `file` is set, the scene
+/// in that file, listed or not (its templates and assets still come from the content folder).
+struct SceneToCheck {
+  std::string name;
+  std::filesystem::path file;
+};
+
+/// Loads each scene given (all of the build list when `scenes` is empty) with the same
 /// validation as the game, then checks that every object name, tag and clip a component
-/// declares it looks up is provided by some scene or template. Returns every problem found.
-std::vector<SceneError> checkContent(const ContentCheckSetup& setup, const std::vector<std::string>& scenes);
+/// declares it looks up is provided by some scene or template. Returns every problem found;
+/// the loads log none of them, so that the caller prints each once.
+std::vector<SceneError> checkContent(const ContentCheckSetup& setup, const std::vector<SceneToCheck>& scenes);
+
+/// The registered component types that no scene of the build list and no template file of the
+/// content folder uses (templates placed in templates and children included), sorted. Problems
+/// that kept a scene from loading go to `errors`; such a scene counts for nothing.
+std::vector<std::string> unwiredTypes(const ContentCheckSetup& setup, std::vector<SceneError>& errors);
 
 }  // namespace engine

@@ -1,11 +1,10 @@
 #include "engine/scene/JsonText.h"
 
-#include <fstream>
+#include "engine/assets/ContentFile.h"
+#include "engine/scene/JsonTree.h"
 
 namespace engine {
-namespace {
 
-// Turns a byte offset into "line L, column C" for the player-facing message.
 std::string lineAndColumn(std::string_view text, std::size_t offset) {
   std::size_t line = 1;
   std::size_t column = 1;
@@ -19,6 +18,8 @@ std::string lineAndColumn(std::string_view text, std::size_t offset) {
   }
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
+
+namespace {
 
 // The parser's message without its "[json.exception...] parse error at line..." preamble.
 std::string parserReason(const std::string& what) {
@@ -42,31 +43,19 @@ SceneError parseFailure(std::string_view text, const std::string& file, const Js
   return {file, "", "not valid JSON: " + parserReason(e.what())};
 }
 
+// Through the tree, so that every JSON file the engine reads has the same depth limit.
 std::optional<Json> parseJsonText(const std::string& text, const std::string& file,
                                   SceneError& error) {
-  try {
-    return Json::parse(text, nullptr, true, true);
-  } catch (const Json::exception& e) {
-    error = parseFailure(text, file, e);
-    return std::nullopt;
-  }
-}
-
-bool readTextFile(const std::filesystem::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  // Sized from the end position, then read in one go: scene files run to megabytes.
-  std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  text.resize(static_cast<std::size_t>(size));
-  in.seekg(0);
-  return static_cast<bool>(in.read(text.data(), size));
+  std::optional<JsonTree> tree = JsonTree::parse(text, file, error);
+  if (!tree) return std::nullopt;
+  return tree->root().toJson();
 }
 
 std::optional<Json> readJsonFile(const std::filesystem::path& path, SceneError& error) {
   std::string text;
-  if (!readTextFile(path, text)) {
-    error = {path.string(), "", "cannot be read (missing or not permitted)"};
+  std::string problem;
+  if (!ContentFile::read(path, text, problem)) {
+    error = {path.string(), "", problem};
     return std::nullopt;
   }
   return parseJsonText(text, path.string(), error);

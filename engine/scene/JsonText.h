@@ -9,14 +9,16 @@
 
 namespace engine {
 
-/// Parses JSON text that may hold // and /* */ comments. On failure, fills `error`.
+/// Parses JSON text that may hold // and /* */ comments, nested at most JsonTree::kMaxDepth
+/// deep. On failure, fills `error`.
 std::optional<Json> parseJsonText(const std::string& text, const std::string& file, SceneError& error);
 
-/// Reads and parses a file; a missing or unreadable file is an error too.
+/// Reads (as a ContentFile) and parses a file; a missing, unreadable or irregular file is an
+/// error too.
 std::optional<Json> readJsonFile(const std::filesystem::path& path, SceneError& error);
 
-/// The whole of a file as text; false when it is missing or cannot be read.
-bool readTextFile(const std::filesystem::path& path, std::string& text);
+/// "line L, column C" of a byte offset in `text`, for messages.
+std::string lineAndColumn(std::string_view text, std::size_t offset);
 
 /// The error for a parser failure in `text`: line and column when the parser gave a position,
 /// and the parser's reason. Shared by every reader of JSON text so messages look alike.

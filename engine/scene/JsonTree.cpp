@@ -4,9 +4,32 @@
 #include <climits>
 #include <limits>
 
+#include "engine/assets/ContentFile.h"
 #include "engine/scene/JsonText.h"
+#include "engine/scene/MemberOrder.h"
 
 namespace engine {
+namespace {
+
+// The offset of the `n`th '{' or '[' (from 1) of JSON text, outside strings and comments. The
+// parser has read the text up to there, so it is well formed that far.
+std::size_t offsetOfOpening(std::string_view text, std::size_t n) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) i += text[i] == '\\';
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+      i = std::min(text.find('\n', i), text.size());
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      i = std::min(text.find("*/", i + 2), text.size()) + 1;
+    } else if ((c == '{' || c == '[') && --n == 0) {
+      return i;
+    }
+  }
+  return text.size();
+}
+
+}  // namespace
 
 // Receives the library parser's events and appends nodes. The children of every open container
 // wait on one stack; when the container closes they move to the tree in one run.
@@ -78,6 +101,12 @@ class JsonTreeBuilder {
   }
 
   bool open(Kind kind) {
+    ++opened_;
+    if (open_.size() == JsonTree::kMaxDepth) {
+      error = {file_, lineAndColumn(text_, offsetOfOpening(text_, opened_)),
+               "arrays and objects nest deeper than " + std::to_string(JsonTree::kMaxDepth) + " levels"};
+      return false;
+    }
     append(kind);
     open_.push_back({static_cast<std::uint32_t>(tree_.nodes_.size() - 1),
                      static_cast<std::uint32_t>(waiting_.size())});
@@ -96,21 +125,9 @@ class JsonTreeBuilder {
     return true;
   }
 
-  // Orders members by key as the library's objects are, keeping the last of repeated keys.
-  // Insertion sort: objects are small and usually written in order already; it is also stable,
-  // so the last of equal keys stays last.
   using Iterator = std::vector<std::uint32_t>::iterator;
   Iterator orderMembers(Iterator begin, Iterator end) {
-    auto keyOf = [this](std::uint32_t i) { return tree_.textOf(tree_.nodes_[i].key); };
-    for (auto i = begin; i != end; ++i) {
-      for (auto j = i; j != begin && keyOf(*j) < keyOf(*(j - 1)); --j) std::iter_swap(j, j - 1);
-    }
-    auto out = begin;
-    for (auto i = begin; i != end; ++i) {
-      if (i + 1 != end && keyOf(*i) == keyOf(*(i + 1))) continue;
-      *out++ = *i;
-    }
-    return out;
+    return orderMembersByKey(begin, end, [this](std::uint32_t i) { return tree_.textOf(tree_.nodes_[i].key); });
   }
 
   JsonTree::Span store(const std::string& text) {
@@ -130,6 +147,7 @@ class JsonTreeBuilder {
   const std::string& file_;
   JsonTree::Span key_{0, 0};
   std::vector<Open> open_;
+  std::size_t opened_ = 0;  // containers opened so far, to find the place of one too deep
   std::vector<std::uint32_t> waiting_;
 };
 
@@ -152,8 +170,9 @@ std::optional<JsonTree> JsonTree::parse(std::string_view text, const std::string
 
 std::optional<JsonTree> JsonTree::readFile(const std::filesystem::path& path, SceneError& error) {
   std::string text;
-  if (!readTextFile(path, text)) {
-    error = {path.string(), "", "cannot be read (missing or not permitted)"};
+  std::string problem;
+  if (!ContentFile::read(path, text, problem)) {
+    error = {path.string(), "", problem};
     return std::nullopt;
   }
   return parse(text, path.string(), error);

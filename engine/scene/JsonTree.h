@@ -25,11 +25,16 @@ class JsonTree {
  public:
   class Value;
 
+  /// Arrays and objects may nest this deep; deeper text is refused, so nothing that walks a
+  /// tree (the scene builder, toJson, copies) can run out of stack.
+  static constexpr std::size_t kMaxDepth = 256;
+
   /// Parses JSON text that may hold // and /* */ comments. On failure, fills `error` with the
   /// line and column and the parser's reason, as parseJsonText does.
   static std::optional<JsonTree> parse(std::string_view text, const std::string& file,
                                        SceneError& error);
-  /// Reads and parses a file; a missing or unreadable file is an error too.
+  /// Reads (as a ContentFile) and parses a file; a missing, unreadable or irregular file is an
+  /// error too.
   static std::optional<JsonTree> readFile(const std::filesystem::path& path, SceneError& error);
   /// A tree of its own holding a copy of `value` (a template outlives the file it came from).
   static JsonTree copyOf(const Value& value);

@@ -19,7 +19,8 @@ bool isObjectKey(std::string_view key) {
   return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) != std::end(kObjectKeys);
 }
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on a literal plus a temporary.
+std::string inQuotes(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
 }  // namespace
 
@@ -60,6 +61,21 @@ SceneObject* SceneBuilder::buildObject(const JsonTree::Value& entry, std::string
 
 SceneObject* SceneBuilder::build(const JsonTree::Value& entry, Transform* parent,
                                  const std::string* defaultName) {
+  if (tooDeep_) return nullptr;
+  if (depth_ == kMaxObjectDepth) {
+    tooDeep_ = true;
+    error("objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+          " levels (children and templates placed in one another)");
+    return nullptr;
+  }
+  ++depth_;
+  SceneObject* object = buildEntry(entry, parent, defaultName);
+  --depth_;
+  return object;
+}
+
+SceneObject* SceneBuilder::buildEntry(const JsonTree::Value& entry, Transform* parent,
+                                      const std::string* defaultName) {
   if (!entry.isObject()) {
     error("expected an object, got " + entry.describe());
     return nullptr;

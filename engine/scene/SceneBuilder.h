@@ -36,6 +36,10 @@ class SceneBuilder : public SceneReader {
  public:
   SceneBuilder(BuildContext context, std::string file);
 
+  /// Objects may nest this deep, counting children and templates placed in one another; the
+  /// first object deeper is an error and the builder builds nothing more.
+  static constexpr int kMaxObjectDepth = 128;
+
   /// Where names go that the file's own objects do not have.
   enum class Fallback {
     None,       ///< nowhere: an error
@@ -98,6 +102,7 @@ class SceneBuilder : public SceneReader {
 
   SceneObject* build(const JsonTree::Value& entry, Transform* parent,
                      const std::string* defaultName = nullptr);
+  SceneObject* buildEntry(const JsonTree::Value& entry, Transform* parent, const std::string* defaultName);
   SceneObject* buildInScope(const std::string& templateName, const JsonTree::Value& entry,
                             const std::string& file, Transform* parent);
   SceneObject* createObject(const JsonTree::Value& entry, Transform* parent,
@@ -131,6 +136,8 @@ class SceneBuilder : public SceneReader {
   Fallback fallback_ = Fallback::None;
   const SceneObject* staging_ = nullptr;
   std::vector<std::string> templateStack_;
+  int depth_ = 0;         // objects being built, one inside the other
+  bool tooDeep_ = false;  // once objects nested too deep, nothing more is built
   std::string path_;  // the JSON path of the value being read, like objects[3].components[0]
   std::vector<PendingObject> pending_;
   std::string pendingPaths_;

@@ -34,6 +34,7 @@ FileResult readScene(std::filesystem::path path) {
 
 struct SceneManager::Load {
   std::string name;
+  std::filesystem::path file;
   bool background = false;
   std::future<FileResult> reading;
   std::optional<JsonTree> json;
@@ -95,23 +96,31 @@ std::vector<SceneError> SceneManager::loadNow(std::string_view name) {
   return lastErrors_;
 }
 
+std::vector<SceneError> SceneManager::loadFileNow(const std::filesystem::path& file) {
+  lastErrors_.clear();
+  start(file.stem().string(), file, false);
+  endFrame(*engine_);
+  return lastErrors_;
+}
+
 void SceneManager::loadScene(std::string_view name) { request(name, false); }
 void SceneManager::loadSceneInBackground(std::string_view name) { request(name, true); }
 
 void SceneManager::loadScene(int buildIndex) {
-  if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
-    fail("#" + std::to_string(buildIndex), {{"scenes/build.json", "", "there is no scene at build index " + std::to_string(buildIndex)}});
-    return;
-  }
-  loadScene(buildList_[buildIndex]);
+  if (const std::string* name = sceneAt(buildIndex)) loadScene(*name);
 }
 
 void SceneManager::loadSceneInBackground(int buildIndex) {
-  if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
-    fail("#" + std::to_string(buildIndex), {{"scenes/build.json", "", "there is no scene at build index " + std::to_string(buildIndex)}});
-    return;
-  }
-  loadSceneInBackground(buildList_[buildIndex]);
+  if (const std::string* name = sceneAt(buildIndex)) loadSceneInBackground(*name);
+}
+
+const std::string* SceneManager::sceneAt(int buildIndex) {
+  if (buildIndex >= 0 && buildIndex < static_cast<int>(buildList_.size())) return &buildList_[buildIndex];
+  // Appended rather than "#" + the number: g++ 12 at -O3 warns falsely (-Wrestrict) on
+  // a literal plus a temporary string.
+  const std::string index = std::to_string(buildIndex);
+  fail(std::string("#").append(index), {{"scenes/build.json", "", "there is no scene at build index " + index}});
+  return nullptr;
 }
 
 bool SceneManager::request(std::string_view name, bool background) {
@@ -119,12 +128,17 @@ bool SceneManager::request(std::string_view name, bool background) {
     fail(std::string(name), {{"scenes/build.json", "", "scene \"" + std::string(name) + "\" is not in the build list"}});
     return false;
   }
+  start(std::string(name), sceneFile(name), background);
+  return true;
+}
+
+void SceneManager::start(std::string name, std::filesystem::path file, bool background) {
   if (load_ && load_->staging) engine_->scene().destroy(*load_->staging);
   load_ = std::make_unique<Load>();
-  load_->name = std::string(name);
+  load_->name = std::move(name);
+  load_->file = std::move(file);
   load_->background = background;
-  if (background) load_->reading = std::async(std::launch::async, readScene, sceneFile(name));
-  return true;
+  if (background) load_->reading = std::async(std::launch::async, readScene, load_->file);
 }
 
 float SceneManager::progress() const {
@@ -142,7 +156,7 @@ void SceneManager::endFrame(Engine&) {
   Load& load = *load_;
   if (!load.json && load.errors.empty()) {
     if (load.background && load.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    FileResult file = load.background ? load.reading.get() : readScene(sceneFile(load.name));
+    FileResult file = load.background ? load.reading.get() : readScene(load.file);
     load.json = std::move(file.json);
     if (!load.json) load.errors.push_back(file.error);
   }
@@ -158,7 +172,7 @@ void SceneManager::endFrame(Engine&) {
 bool SceneManager::beginBuild(Load& load) {
   if (!load.json) return false;
   JsonTree::Value json = load.json->root();
-  std::string file = sceneFile(load.name).string();
+  std::string file = load.file.string();
   if (!json.find("objects").isArray()) {
     load.errors.push_back({file, "objects", "expected a scene object with an \"objects\" array"});
     return false;
@@ -237,8 +251,10 @@ void SceneManager::finish(std::unique_ptr<Load> load) {
 }
 
 void SceneManager::fail(const std::string& scene, std::vector<SceneError> errors) {
-  logLine("scene", "cannot load scene \"" + scene + "\":");
-  for (const SceneError& e : errors) logLine("scene", e.text());
+  if (logsFailures_) {
+    logLine("scene", "cannot load scene \"" + scene + "\":");
+    for (const SceneError& e : errors) logLine("scene", e.text());
+  }
   lastErrors_ = std::move(errors);
 }
 

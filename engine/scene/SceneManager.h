@@ -39,6 +39,9 @@ class SceneManager : public System {
 
   /// Builds and switches to a scene now (start-up, tools); returns its errors, empty on success.
   std::vector<SceneError> loadNow(std::string_view name);
+  /// As loadNow, for the scene in `file`, whether the build list has it or not (the scene
+  /// checker); the scene takes the file's stem as its name.
+  std::vector<SceneError> loadFileNow(const std::filesystem::path& file);
   /// Replaces the scene at the end of this frame.
   void loadScene(std::string_view name);
   void loadScene(int buildIndex);
@@ -56,6 +59,9 @@ class SceneManager : public System {
   const std::vector<SceneError>& lastErrors() const { return lastErrors_; }
   /// Called after every switch with the new scene's name (navigation baking and the like).
   void onSceneLoaded(std::function<void(const std::string&)> listener);
+  /// Whether a failed load logs its messages (on by default); off for callers that print the
+  /// returned messages themselves.
+  void setLogsFailures(bool logs) { logsFailures_ = logs; }
   /// Objects a background load builds per frame.
   void setObjectsPerFrame(int count) { objectsPerFrame_ = count < 1 ? 1 : count; }
 
@@ -69,6 +75,8 @@ class SceneManager : public System {
   struct Load;
 
   bool request(std::string_view name, bool background);
+  void start(std::string name, std::filesystem::path file, bool background);
+  const std::string* sceneAt(int buildIndex);
   bool beginBuild(Load& load);
   void buildSome(Load& load, std::size_t count);
   void validateTemplates(Load& load);
@@ -86,6 +94,7 @@ class SceneManager : public System {
   std::vector<SceneError> lastErrors_;
   std::vector<std::function<void(const std::string&)>> listeners_;
   int objectsPerFrame_ = 64;
+  bool logsFailures_ = true;
 };
 
 }  // namespace engine

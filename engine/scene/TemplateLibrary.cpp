@@ -77,12 +77,13 @@ const JsonTemplate* TemplateLibrary::find(std::string_view name, std::string& er
 
 const JsonTemplate* TemplateLibrary::loadFile(std::string_view name, std::string& error) {
   if (!safeFileStem(name)) {
-    error = "\"" + std::string(name) + "\" is not a template name (no '/', '\\\\' or '..')";
+    // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on a literal plus a temporary.
+    error = std::string(1, '"').append(name).append("\" is not a template name (no '/', '\\\\' or '..')");
     return nullptr;
   }
   std::filesystem::path file = folder_ / (std::string(name) + ".json");
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
+  if (!std::filesystem::exists(file, ec)) {
     error = "no template named \"" + std::string(name) + "\" in the scene or in " + folder_.string();
     return nullptr;
   }

@@ -35,10 +35,13 @@ void expectOneShotAtBank(AudioRig& rig, const Voice& voice, const std::string& c
   EXPECT_EQ(holder->transform().position(), kBankPosition) << clip;
 }
 
-/// The voices started since `before` voices were on the record.
+/// The voices started since `before` voices were started.
 std::vector<Voice> startedSince(const AudioRig& rig, std::size_t before) {
-  const auto& all = rig.backend->voices();
-  return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+  std::vector<Voice> since;
+  for (const Voice& v : rig.backend->voices()) {
+    if (v.id > before) since.push_back(v);
+  }
+  return since;
 }
 
 struct Bank {
@@ -86,7 +89,7 @@ TEST(soundEffects, EveryOperationPlaysItsClipOnceAtTheBankAsAPositionalOneShot) 
   rig.driver.step();
 
   for (const Case& c : cases) {
-    const std::size_t before = rig.backend->voices().size();
+    const std::size_t before = rig.backend->startedCount();
     (bank.bank.*c.operation)();
     rig.driver.step();
     const auto started = startedSince(rig, before);
@@ -110,7 +113,7 @@ TEST(soundEffects, TheCatchWritesItsDebugLineAndTheNightmareCatchStartsBothClips
     EXPECT_TRUE(log.has({"her here"}));
   }
   rig.driver.seconds(1.5);
-  const std::size_t before = rig.backend->voices().size();
+  const std::size_t before = rig.backend->startedCount();
   bank.bank.playerCaughtNightmare();
   rig.driver.step();
   const auto started = startedSince(rig, before);
@@ -152,7 +155,7 @@ TEST(soundEffects2, PlaysSwordPainAndDeathAtTheBank) {
   bank.pain = &rig.clip("pain", 0.25);
   bank.die = &rig.clip("die", 0.25);
   for (const Case& c : cases) {
-    const std::size_t before = rig.backend->voices().size();
+    const std::size_t before = rig.backend->startedCount();
     (bank.*c.operation)();
     rig.driver.step();
     const auto started = startedSince(rig, before);
@@ -240,7 +243,7 @@ TEST(BrekkaFootstep, StepPicksFromTheGravelOrTheFloorStepsAndPlaysAtFullVolume) 
     walker.brekka.source.setVolume(0.5f);
     std::set<std::string> heard;
     for (int i = 0; i < 20; ++i) {
-      const std::size_t before = rig.backend->voices().size();
+      const std::size_t before = rig.backend->startedCount();
       walker.footsteps.step();
       rig.driver.step();
       const auto started = startedSince(rig, before);

@@ -73,7 +73,7 @@ struct LevelScreen {
   std::string modes() const {
     std::string set;
     auto add = [&set](bool on, const char* name) {
-      if (on) set += (set.empty() ? "" : "+") + std::string(name);
+      if (on) set.append(set.empty() ? "" : "+").append(name);
     };
     add(handler->normalModeOn, "normal");
     add(handler->easyModeOn, "easy");

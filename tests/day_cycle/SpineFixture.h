@@ -14,6 +14,7 @@
 #include "enemy/EnemyAIBrekka.h"
 #include "front_end/Ads.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/SourceTree.h"
 
 namespace spine_fixture {
 
@@ -51,9 +52,9 @@ struct EndOfDay : engine::Component {
 struct SpineGame {
   explicit SpineGame(std::initializer_list<std::pair<const char*, int>> preferences = {}) {
     app::registerAllComponentTypes(registry);
-    app::prepareEngine(driver.engine(), "tests/day_cycle/content");
+    app::prepareEngine(driver.engine(), testing_support::sourceTree("tests/day_cycle/content"));
     for (const auto& [key, value] : preferences) driver.engine().preferences().setInt(key, value);
-    auto& scenes = app::addSceneManager(driver.engine(), registry, "tests/day_cycle/content");
+    auto& scenes = app::addSceneManager(driver.engine(), registry, testing_support::sourceTree("tests/day_cycle/content"));
     std::vector<engine::SceneError> errors;
     if (!scenes.readBuildList(errors) || !(errors = scenes.loadNow("Scene")).empty()) {
       throw std::runtime_error(errors.front().text());

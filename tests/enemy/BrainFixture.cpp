@@ -1,15 +1,17 @@
 #include "tests/enemy/BrainFixture.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/scene/SceneIO.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "tests/support/SourceTree.h"
 
 namespace brain_fixture {
 namespace {
 
-const char* kContent = "tests/enemy/content";
+const std::filesystem::path kContent = testing_support::sourceTree("tests/enemy/content");
 
 // Carries references through as indices into its own table, so a field written from one
 // component reads back into another unchanged.

@@ -174,7 +174,7 @@ struct NoiseHouse {
     return testing_support::voicesStarted(*backend, clipName);
   }
   /// Voices ever started, of any clip.
-  std::size_t sounds() const { return backend->voices().size(); }
+  std::size_t sounds() const { return backend->startedCount(); }
 
   /// Puts her in the middle of a search at an earlier noise, watchdog already reset.
   void searching() {

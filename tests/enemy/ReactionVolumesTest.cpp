@@ -12,6 +12,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "tests/support/AudioRig.h"
 #include "tests/enemy/ReactionFixture.h"
 
 namespace {
@@ -88,9 +89,7 @@ struct Window : Reactions {
   }
   int plankSounds() {
     auto& backend = dynamic_cast<engine::NullAudioBackend&>(driver.engine().system<engine::AudioWorld>()->backend());
-    int count = 0;
-    for (const auto& voice : backend.voices()) count += voice.clipName == "step" ? 1 : 0;
-    return count;
+    return testing_support::voicesStarted(backend, "step");
   }
   brekka::stopBrekka* volume = nullptr;
 };

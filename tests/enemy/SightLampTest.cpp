@@ -50,9 +50,7 @@ struct Lamp {
     return seen;
   }
   std::size_t beepCount() const {
-    std::size_t n = 0;
-    for (const auto& voice : s.audio->voices()) n += voice.clipName == "pipljud";
-    return n;
+    return s.audio->startedCount("pipljud");
   }
 
   engine::Texture grey{"grey"};

@@ -129,6 +129,20 @@ TEST(AnimClipFile, OnePassReportsEveryProblem) {
       << joined(errors);
 }
 
+// A key left out for its time must not let a later key in before the keys kept.
+TEST(AnimClipFile, KeysAfterAMisplacedOneAreCheckedAgainstTheLastKeyKept) {
+  std::vector<SceneError> errors;
+  EXPECT_EQ(parse(R"({"name": "a", "length": 1,
+      "tracks": [{"property": "rotation", "keys": [[0.8, 0, 0, 0], [0.1, 0, 1, 0], [0.5, 0, 2, 0], [0.9, 0, 3, 0]]}]})",
+                  errors),
+            nullptr);
+  std::vector<std::string> paths;
+  for (const auto& e : errors) paths.push_back(e.path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"clips[0].tracks[0].keys[1]", "clips[0].tracks[0].keys[2]"}))
+      << joined(errors);
+  EXPECT_NE(errors.back().message.find("comes after 0.8"), std::string::npos) << errors.back().message;
+}
+
 TEST(AnimClipFile, AListAddsAllItsClipsOrNone) {
   engine::AssetLibrary assets;
   std::vector<SceneError> errors;

@@ -115,19 +115,21 @@ TEST_F(SoundFiles, ANameGivenByTheLoaderReplacesTheFileStem) {
   EXPECT_EQ(clip->name(), "sounds/door.wav");
 }
 
-TEST_F(SoundFiles, UnreadableFilesGiveTheFileAndLibsndfilesMessage) {
+TEST_F(SoundFiles, UnreadableFilesGiveTheFileAndWhatIsWrong) {
   writeBytes(path("garbage.wav"), "this is not a sound file, only some words in a row");
-  for (const char* name : {"missing.wav", "garbage.wav"}) {
+  SF_INFO info{};
+  ASSERT_EQ(sf_open(path("garbage.wav").c_str(), SFM_READ, &info), nullptr);
+  const std::string libraryMessage = sf_strerror(nullptr);
+  const std::pair<const char*, std::string> cases[] = {
+      {"missing.wav", "does not exist"},
+      {"garbage.wav", libraryMessage},
+  };
+  for (const auto& [name, message] : cases) {
     SCOPED_TRACE(name);
-    SF_INFO info{};
-    SNDFILE* direct = sf_open(path(name).c_str(), SFM_READ, &info);
-    ASSERT_EQ(direct, nullptr);
-    const std::string libraryMessage = sf_strerror(nullptr);
-
     std::string error;
     EXPECT_EQ(engine::loadSound(path(name), error), nullptr);
     EXPECT_THAT(error, HasSubstr(path(name).string()));
-    EXPECT_THAT(error, HasSubstr(libraryMessage));
+    EXPECT_THAT(error, HasSubstr(message));
   }
 }
 

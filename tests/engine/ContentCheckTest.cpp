@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/ContentCheck.h"
 #include "tests/engine/SceneFileFixture.h"
+#include "tests/support/LogCapture.h"
 
 using scene_fixture::joined;
 
@@ -9,13 +11,15 @@ namespace {
 
 struct Checker {
   Checker() { scene_fixture::registerTestTypes(registry); }
-  std::vector<engine::SceneError> check(const std::vector<std::string>& scenes = {}) {
-    engine::ContentCheckSetup setup{&registry, content.root(), [](engine::Engine& e) {
+  engine::ContentCheckSetup setup() {
+    return {&registry, content.root(), [](engine::Engine& e) {
       e.assets().setLoader("sound", [](std::string_view name, std::string&) {
         return std::make_unique<scene_fixture::TestSound>(std::string(name));
       });
     }};
-    return engine::checkContent(setup, scenes);
+  }
+  std::vector<engine::SceneError> check(const std::vector<engine::SceneToCheck>& scenes = {}) {
+    return engine::checkContent(setup(), scenes);
   }
   testing_support::ContentFolder content;
   engine::ComponentRegistry registry;
@@ -57,5 +61,51 @@ TEST(ContentCheck, BrokenScenesAreReportedWithTheLoadersMessages) {
   std::string all = joined(errors);
   EXPECT_NE(all.find("Scene.json: objects[0].components[0].fields.speed: expected a number"), std::string::npos) << all;
   EXPECT_NE(all.find("Menu.json: line 1"), std::string::npos) << all;
-  EXPECT_EQ(joined(checker.check({"Menu"})).find("Scene.json"), std::string::npos) << "only the named scene";
+  EXPECT_EQ(joined(checker.check({{"Menu", {}}})).find("Scene.json"), std::string::npos) << "only the named scene";
+}
+
+// The checker returns every problem for its caller to print; the loads it runs do not log them
+// as well, so each is printed once.
+TEST(ContentCheck, EachProblemIsReturnedOnceAndNotLoggedToo) {
+  Checker checker;
+  checker.content.buildList({"Scene"});
+  checker.content.scene("Scene", R"({"objects": [{"name": "a", "layer": 99}, {"name": "Player", "tag": "golv"}]})");
+  testing_support::LogCapture log;
+  auto errors = checker.check();
+  ASSERT_EQ(errors.size(), 1u) << joined(errors);
+  EXPECT_EQ(errors[0].path, "objects[0].layer");
+  EXPECT_THAT(log.lines(), ::testing::IsEmpty());
+}
+
+// A scene given by its file needs no build list, nor a place in one; its templates come from
+// the content folder all the same.
+TEST(ContentCheck, ASceneFileIsCheckedWithoutABuildList) {
+  Checker checker;
+  checker.content.templateFile("Floor", R"({"tag": "golv"})");
+  checker.content.write("scenes/Loose.json", R"({"objects": [{"name": "Player", "components": [{"type": "Mover",
+      "fields": {"marker": "Floor"}}]}]})");
+  checker.content.write("scenes/Broken.json", R"({"objects": [{"name": "a", "components": [{"type": "Mover",
+      "fields": {"marker": "Gone"}}]}]})");
+  const auto scenes = checker.content.root() / "scenes";
+  EXPECT_EQ(joined(checker.check({{"", scenes / "Loose.json"}})), "");
+  std::string broken = joined(checker.check({{"", scenes / "Broken.json"}}));
+  EXPECT_NE(broken.find("Broken.json: objects[0].components[0].fields.marker: no template named \"Gone\""),
+            std::string::npos) << broken;
+  std::string missing = joined(checker.check({{"", scenes / "None.json"}}));
+  EXPECT_NE(missing.find("None.json: does not exist"), std::string::npos) << missing;
+}
+
+// Types used only in children, in a template placed inside a template, through a block, or in
+// a template file no scene places all count as used.
+TEST(ContentCheck, UnwiredTypesAreTheRegisteredOnesNoSceneOrTemplateUses) {
+  Checker checker;
+  checker.content.buildList({"Scene"});
+  checker.content.scene("Scene", R"({"objects": [{"name": "House", "children": [{"name": "Player", "tag": "golv",
+      "components": [{"type": "Mover"}]}, {"template": "Room"}]}]})");
+  checker.content.templateFile("Room", R"({"children": [{"template": "Ball"}]})");
+  checker.content.templateFile("Ball", R"({"colliders": [{"type": "ball", "radius": 1}]})");
+  checker.content.templateFile("Spare", R"({"brain": {"pace": 2}})");
+  std::vector<engine::SceneError> errors;
+  EXPECT_EQ(engine::unwiredTypes(checker.setup(), errors), (std::vector<std::string>{"TestBox"}));
+  EXPECT_EQ(joined(errors), "");
 }

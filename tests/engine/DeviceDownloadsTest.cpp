@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -16,6 +15,7 @@
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/OddFiles.h"
 
 namespace {
 
@@ -69,51 +69,6 @@ class DeviceDownloadsTest : public ::testing::Test {
   LogCapture log_;
 };
 
-/// A temporary file with exact bytes, removed with the fixture.
-class TempFile {
- public:
-  explicit TempFile(const std::string& bytes)
-      : path_(fs::temp_directory_path() / ("brekka-download-" + std::to_string(std::random_device()()))) {
-    std::ofstream(path_, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-  ~TempFile() { fs::remove(path_); }
-  std::string url() const { return "file://" + path_.string(); }
-
- private:
-  fs::path path_;
-};
-
-TEST_F(DeviceDownloadsTest, FileAddressGivesTheBytesAsTheyAreOnALaterFrame) {
-  const std::string bytes("marker\0\xff\xfe not UTF-8\r\n", 22);
-  TempFile file(bytes);
-
-  auto request = downloads_.get(file.url());
-
-  EXPECT_FALSE(request->isDone());
-  ASSERT_TRUE(finish(request));
-  EXPECT_TRUE(request->succeeded()) << request->error();
-  EXPECT_EQ(request->text(), bytes);
-  EXPECT_EQ(request->status(), 0);
-  EXPECT_EQ(downloads_.inFlight(), 0u);
-}
-
-TEST_F(DeviceDownloadsTest, FileBodyOverTheCapIsTooLargeAndAMissingFileSaysSo) {
-  TempFile big(std::string(kCap + 1, 'x'));
-  TempFile exact(std::string(kCap, 'y'));
-
-  auto tooBig = downloads_.get(big.url());
-  auto atCap = downloads_.get(exact.url());
-  auto missing = downloads_.get("file:///nonexistent-brekka-folder/page.txt");
-
-  ASSERT_TRUE(finish({tooBig, atCap, missing}));
-  EXPECT_THAT(tooBig->error(), HasSubstr("too large"));
-  EXPECT_THAT(tooBig->text(), IsEmpty());
-  EXPECT_TRUE(atCap->succeeded()) << atCap->error();
-  EXPECT_EQ(atCap->text().size(), kCap);
-  EXPECT_THAT(missing->error(), HasSubstr("nonexistent-brekka-folder/page.txt"));
-  EXPECT_FALSE(missing->succeeded());
-}
-
 struct HttpCase {
   std::string path;
   bool succeeds;
@@ -125,8 +80,13 @@ struct HttpCase {
 TEST_F(DeviceDownloadsTest, HttpAnswersAreTextsOrErrorsThatSayWhatFailed) {
   using Response = LoopbackHttpServer::Response;
   const std::string page = "startmarker unit-7 endmarker";
+  const std::string bytes("marker\0\xff\xfe not UTF-8\r\n", 22);
   std::map<std::string, Response> routes = {
       {"/page", {200, page, {}, true, false}},
+      {"/bytes", {200, bytes, {}, true, false}},
+      {"/not-http", {200, "SSH-2.0-OpenSSH_9.2\r\nProtocol mismatch.\r\n", {}, true, false, true}},
+      {"/nothing", {200, "", {}, true, false, true}},
+      {"/cut-short", {200, "ten bytes.", {{"Content-Length", "100"}}, false, false}},
       {"/missing", {404, "<h1>gone</h1>", {}, true, false}},
       {"/broken", {503, "busy", {}, true, false}},
       {"/exact", {200, std::string(kCap, 'e'), {}, false, false}},
@@ -139,14 +99,18 @@ TEST_F(DeviceDownloadsTest, HttpAnswersAreTextsOrErrorsThatSayWhatFailed) {
   };
   const std::vector<HttpCase> cases = {
       {"/page", true, 200, page, ""},
+      {"/bytes", true, 200, bytes, ""},
+      {"/not-http", false, 0, "", "the reply is not HTTP"},
+      {"/nothing", false, 0, "", "the server closed the connection without a reply"},
+      {"/cut-short", false, 200, "", "the connection closed before the whole body came"},
       {"/missing", false, 404, "", "HTTP status 404"},
       {"/broken", false, 503, "", "HTTP status 503"},
       {"/exact", true, 200, std::string(kCap, 'e'), ""},
       {"/big", false, 200, "", "too large"},
       {"/big-unannounced", false, 200, "", "too large"},
       {"/moved", true, 200, page, ""},
-      {"/to-ftp", false, 302, "", "bad scheme"},
-      {"/to-file", false, 302, "", "bad scheme"},
+      {"/to-ftp", false, 302, "", "redirected to \"ftp://127.0.0.1:1/x\", which is not http or https"},
+      {"/to-file", false, 302, "", "redirected to \"file:///etc/hostname\", which is not http or https"},
       {"/loop", false, 302, "", "too many redirects (at most 5)"},
   };
   // The loop asks once plus five redirects; every other case once, the moved one twice.
@@ -154,7 +118,9 @@ TEST_F(DeviceDownloadsTest, HttpAnswersAreTextsOrErrorsThatSayWhatFailed) {
 
   std::vector<std::shared_ptr<WebRequest>> requests;
   for (const HttpCase& c : cases) requests.push_back(downloads_.get(server.url(c.path)));
+  for (const auto& r : requests) EXPECT_FALSE(r->isDone()) << "results come on a later frame";
   ASSERT_TRUE(finish(requests));
+  EXPECT_EQ(downloads_.inFlight(), 0u);
 
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const HttpCase& c = cases[i];
@@ -213,6 +179,7 @@ TEST_F(DeviceDownloadsTest, RefusedAddressesFailOnTheNextFrameWithoutATransfer) 
       {"http://127.0.0.1/a page", "a space at position 18"},
       {"", "the address is empty"},
       {"127.0.0.1/page", "has no scheme"},
+      {"file:///etc/hostname", "scheme \"file\" is not allowed (only http, https)"},
   };
   std::vector<std::shared_ptr<WebRequest>> requests;
   for (const auto& c : cases) requests.push_back(downloads_.get(c.first));
@@ -227,6 +194,21 @@ TEST_F(DeviceDownloadsTest, RefusedAddressesFailOnTheNextFrameWithoutATransfer) 
     EXPECT_THAT(requests[i]->text(), IsEmpty());
   }
   EXPECT_EQ(downloads_.inFlight(), 0u);
+}
+
+// A file address would block the download thread on a FIFO for good, and shutdown with it.
+TEST(DeviceDownloadsShutdownTest, AFileAddressIsRefusedEvenForAFifoAndShutdownDoesNotWait) {
+  const fs::path fifo = fs::temp_directory_path() / ("brekka-download-" + std::to_string(std::random_device()()));
+  testing_support::putOddFile(fifo, testing_support::OddFile::Fifo);
+  std::shared_ptr<WebRequest> request;
+  testing_support::withoutWaitingOn(fifo, [&] {
+    FrameDriver driver;
+    request = driver.engine().addSystem<Downloads>().get("file://" + fifo.string());
+    driver.frames(2);
+  });
+  EXPECT_TRUE(request->isDone());
+  EXPECT_THAT(request->error(), HasSubstr("scheme \"file\" is not allowed (only http, https)"));
+  fs::remove(fifo);
 }
 
 TEST_F(DeviceDownloadsTest, CancellingOrDroppingARequestInFlightStopsItsTransfer) {

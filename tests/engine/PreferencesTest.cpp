@@ -23,6 +23,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PreferencesPath.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OddFiles.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using testing_support::LogCapture;
+using testing_support::OddFile;
 
 std::string readText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -81,7 +83,6 @@ class PreferencesFileTest : public ::testing::Test {
  protected:
   fs::path folder() const { return temp_.path() / "brekka"; }
   fs::path file() const { return folder() / "preferences.json"; }
-  fs::path temporaryFile() const { return folder() / "preferences.json.tmp"; }
 
   LogCapture log_;
 
@@ -275,12 +276,44 @@ TEST_F(PreferencesJsonFileTest, CrashDuringAWriteLeavesThePreviousFileReadable) 
     EXPECT_THROW(crashing.flush(), SimulatedCrash);
     EXPECT_EQ(readText(file()), previous);
   }
-  ASSERT_TRUE(fs::exists(temporaryFile()));
+  const auto leftovers = filesNamedLike(folder(), std::regex(R"(preferences\.json\.tmp.*)"));
+  ASSERT_FALSE(leftovers.empty()) << "the flush and the destructor's retry each leave one";
   log_.clear();
   JsonFilePreferences fresh(file());
   EXPECT_EQ(fresh.getInt("checkpoint"), 3);
-  EXPECT_FALSE(fs::exists(temporaryFile()));
+  for (const fs::path& leftover : leftovers) {
+    EXPECT_FALSE(fs::exists(leftover)) << "a crashed write's temporary file goes at load";
+  }
   EXPECT_THAT(log_.lines(), IsEmpty());
+}
+
+// Two games sharing the store: each write has a temporary file of its own, which a store
+// loading meanwhile leaves alone, so both writes land whole and the last one stays.
+TEST_F(PreferencesJsonFileTest, TwoStoresWritingAtOnceEachWriteAWholeFile) {
+  std::vector<fs::path> temporaries;
+  auto note = [&temporaries](const fs::path& temporary) { temporaries.push_back(temporary); };
+  JsonFilePreferences other(file(), note);
+  JsonFilePreferences first(file(), [&](const fs::path& temporary) {
+    note(temporary);
+    const std::string written = readText(temporary);
+    other.setInt("volume", 20);
+    other.flush();
+    JsonFilePreferences starting(file());
+    EXPECT_EQ(starting.getInt("volume"), 20);
+    EXPECT_EQ(readText(temporary), written) << "neither the other write nor a load touches it";
+  });
+  first.setInt("volume", 80);
+  first.flush();
+
+  EXPECT_THAT(log_.lines(), IsEmpty());
+  EXPECT_FALSE(first.hasUnsavedChanges());
+  EXPECT_FALSE(other.hasUnsavedChanges());
+  ASSERT_EQ(temporaries.size(), 2U);
+  EXPECT_NE(temporaries[0], temporaries[1]);
+  EXPECT_EQ(temporaries[0].parent_path(), folder());
+  EXPECT_TRUE(nlohmann::json::accept(readText(file())));
+  EXPECT_EQ(JsonFilePreferences(file()).getInt("volume"), 80);
+  EXPECT_THAT(filesNamedLike(folder(), std::regex(R"(preferences\.json\.tmp.*)")), IsEmpty());
 }
 
 TEST_F(PreferencesJsonFileTest, FailedWriteIsLoggedAndKeepsTheValues) {
@@ -320,11 +353,17 @@ TEST_F(PreferencesJsonFileTest, UnreadableFileIsKeptUntilAValueChanges) {
   EXPECT_EQ(JsonFilePreferences(file()).getInt("volume"), 60);
 }
 
-TEST_F(PreferencesJsonFileTest, FolderInPlaceOfTheFileIsLoggedAndLeftAlone) {
-  fs::create_directories(file());
-  JsonFilePreferences prefs(file());
-  EXPECT_THAT(log_.lines(), ElementsAre(HasSubstr(file().string())));
-  EXPECT_TRUE(fs::is_directory(file()));
+TEST_F(PreferencesJsonFileTest, FolderOrFifoInPlaceOfTheFileIsLoggedAndLeftAlone) {
+  for (OddFile odd : {OddFile::Folder, OddFile::Fifo}) {
+    SCOPED_TRACE(odd == OddFile::Folder ? "folder" : "FIFO");
+    log_.clear();
+    testing_support::putOddFile(file(), odd);
+    bool empty = testing_support::withoutWaitingOn(file(), [this] { return !JsonFilePreferences(file()).hasKey("k"); });
+    EXPECT_TRUE(empty);
+    EXPECT_THAT(log_.lines(), ElementsAre(AllOf(HasSubstr(file().string()), HasSubstr("is not a regular file"))));
+    EXPECT_FALSE(fs::is_regular_file(file()));
+    fs::remove(file());
+  }
 }
 
 TEST_F(PreferencesJsonFileTest, SettingAsideNeverReplacesAnEarlierCorruptFile) {
@@ -372,6 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CorruptCase{"NotJson", "volume=80", "not valid JSON"},
         CorruptCase{"Empty", "", "not valid JSON"},
+        CorruptCase{"NumberBeyondAnyType", R"({"int": {"volume": 1e999}})", "not valid JSON"},
         CorruptCase{"Truncated", R"({"int": {"volume": 8)", "not valid JSON"},
         CorruptCase{"TopLevelArray", "[1, 2]", "top level is not an object"},
         CorruptCase{"UnknownSection", R"({"float": {}})", R"(unknown section "float")"},
@@ -381,7 +421,9 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"IntAboveRange", R"({"int": {"volume": 2147483648}})", R"(int "volume" is out of 32-bit range)"},
         CorruptCase{"IntBelowRange", R"({"int": {"volume": -2147483649}})", R"(int "volume" is out of 32-bit range)"},
         CorruptCase{"NumberInStringSection", R"({"string": {"language": 7}})", R"(string "language" is not a string)"},
-        CorruptCase{"KeyInBothSections", R"({"int": {"k": 1}, "string": {"k": "v"}})", R"(key "k" is in both sections)"}),
+        CorruptCase{"KeyInBothSections", R"({"int": {"k": 1}, "string": {"k": "v"}})", R"(key "k" is in both sections)"},
+        CorruptCase{"NestedFarTooDeep", R"({"int": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                    R"(section "int" is not an object)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the file lives.

@@ -7,6 +7,26 @@ using scene_fixture::Loaded;
 
 namespace {
 
+// Objects `depth` deep in children, each named "a", around `leaf`.
+std::string deepChildren(int depth, const std::string& leaf = R"({"name": "leaf"})") {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"name": "a", "children": [)";
+  text += leaf;
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text;
+}
+
+// A scene placing template T0, which places T1, and so on: flat JSON, deep objects.
+std::string templateChain(int length) {
+  std::string text = R"({"objects": [{"template": "T0"}], "templates": [)";
+  for (int i = 0; i < length; ++i) {
+    text += R"({"name": "T)" + std::to_string(i) + R"(", "template": "T)" + std::to_string(i + 1) + R"("}, )";
+  }
+  return text + R"({"name": "T)" + std::to_string(length) + R"("}]})";
+}
+
+const std::string kTooDeep = "arrays and objects nest deeper than 256 levels";
+
 struct Malformed {
   const char* what;
   std::string scene;
@@ -73,6 +93,17 @@ const Malformed kCases[] = {
      R"({"objects": [{"name": "a", "components": [{"type": "Mover", "fields": {"marker": "Marker"}}]}],
         "templates": [{"name": "Marker", "components": [{"type": "Mover", "fields": {"speed": true}}]}]})",
      {"templates[0].components[0].fields.speed: expected a number"}},
+    {"children nested far too deep", R"({"objects": [)" + deepChildren(50000) + "]}", {kTooDeep}},
+    {"field value nested far too deep",
+     R"({"objects": [{"name": "a", "components": [{"type": "Mover", "fields": {"label": )" +
+         std::string(50000, '[') + std::string(50000, ']') + "}}]}]}",
+     {kTooDeep}},
+    {"scene template nested far too deep",
+     R"({"objects": [{"template": "Deep"}], "templates": [{"name": "Deep", "children": [)" + deepChildren(50000) +
+         "]}]}",
+     {kTooDeep}},
+    {"templates placed in one another far too deep", templateChain(50000),
+     {"templates[127]: objects nest deeper than 128 levels (children and templates placed in one another)"}},
 };
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "engine/scene/JsonText.h"
 #include "engine/scene/JsonTree.h"
+#include "engine/scene/MemberOrder.h"
 
 using engine::Json;
 using engine::JsonTree;
@@ -56,7 +62,7 @@ TEST(SceneJsonTree, MembersAreOrderedByKeyAndTheLastOfARepeatedKeyWins) {
   EXPECT_FALSE(root[0].find("a")) << "a number has no members";
 }
 
-// Every refusal says the same as the library-document reader: line, column and reason.
+// Every refusal gives the library parser's line, column and reason.
 TEST(SceneJsonTree, RefusesWhatTheLibraryRefusesWithTheSameMessage) {
   const std::string texts[] = {
       R"({"objects": [ {"name": "a"} )",
@@ -70,7 +76,11 @@ TEST(SceneJsonTree, RefusesWhatTheLibraryRefusesWithTheSameMessage) {
     SceneError treeError;
     SceneError documentError;
     EXPECT_FALSE(parse(text, treeError)) << text;
-    EXPECT_FALSE(engine::parseJsonText(text, "t.json", documentError)) << text;
+    try {
+      ADD_FAILURE() << "the library reads " << text << " as " << Json::parse(text, nullptr, true, true);
+    } catch (const Json::exception& e) {
+      documentError = engine::parseFailure(text, "t.json", e);
+    }
     EXPECT_EQ(treeError.text(), documentError.text()) << text;
     EXPECT_NE(treeError.message.find("not valid JSON"), std::string::npos) << treeError.text();
   }
@@ -87,4 +97,80 @@ TEST(SceneJsonTree, ACopyOfAValueOutlivesItsTree) {
             Json::parse(R"({"name": "Lamp", "children": [{"name": "Bulb", "tag": "t"}]})"));
   EXPECT_EQ(copy.root().find("children")[0].find("tag").asString(), "t");
   EXPECT_TRUE(JsonTree::copyOf(JsonTree::Value()).root().isNull());
+}
+
+namespace {
+
+std::string nested(std::size_t depth, const std::string& inner = "1") {
+  return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+}  // namespace
+
+// Deep nesting is refused at the parse, before anything walks the tree, with the place of the
+// first container too many; brackets inside strings and comments before it do not count.
+TEST(SceneJsonTree, RefusesNestingDeeperThanTheLimitAtTheFirstContainerTooMany) {
+  const std::size_t limit = JsonTree::kMaxDepth;
+  SceneError error;
+  ASSERT_TRUE(parse(nested(limit), error)) << error.text();
+
+  struct Case {
+    std::string text;
+    std::string place;
+  };
+  const std::string prefix = "{\"a\": \"[{[\", /* [[ { */\n \"b\": ";
+  std::string deepObject;
+  for (int i = 0; i < 60000; ++i) deepObject += "{\"a\":";
+  deepObject += "1" + std::string(60000, '}');
+  const Case cases[] = {
+      {nested(limit + 1), "line 1, column " + std::to_string(limit + 1)},
+      {nested(100000), "line 1, column " + std::to_string(limit + 1)},
+      {prefix + nested(60000) + "}", "line 2, column " + std::to_string(6 + limit)},
+      {deepObject, "line 1, column " + std::to_string(5 * limit + 1)},
+  };
+  for (const Case& c : cases) {
+    SceneError treeError;
+    SceneError documentError;
+    EXPECT_FALSE(parse(c.text, treeError)) << c.text.substr(0, 40);
+    EXPECT_FALSE(engine::parseJsonText(c.text, "t.json", documentError));
+    EXPECT_EQ(treeError.text(), documentError.text());
+    EXPECT_EQ(treeError.file, "t.json");
+    EXPECT_EQ(treeError.path, c.place) << c.text.substr(0, 40);
+    EXPECT_EQ(treeError.message,
+              "arrays and objects nest deeper than " + std::to_string(limit) + " levels");
+  }
+}
+
+// Ordering an object's members takes n log n key comparisons whatever order the file has them
+// in: counted, not timed. Each comparison reads two keys.
+TEST(SceneJsonTree, OrdersMembersWithNLogNComparisonsAndKeepsTheLastOfARepeatedKey) {
+  constexpr std::size_t n = 20000;
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < n; ++i) keys.push_back("key" + std::to_string(1000000 - i));
+  std::vector<std::vector<std::uint32_t>> orders;
+  std::vector<std::uint32_t> reversed(n);
+  std::iota(reversed.begin(), reversed.end(), 0u);
+  orders.push_back(reversed);
+  std::vector<std::uint32_t> shuffled = reversed;
+  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+  orders.push_back(shuffled);
+  const double bound = 4.0 * n * std::log2(double(n));
+  for (std::vector<std::uint32_t>& members : orders) {
+    std::size_t reads = 0;
+    auto keyOf = [&](std::uint32_t i) {
+      ++reads;
+      return std::string_view(keys[i]);
+    };
+    auto end = engine::orderMembersByKey(members.begin(), members.end(), keyOf);
+    EXPECT_LE(double(reads), bound);
+    ASSERT_EQ(end, members.end());
+    EXPECT_TRUE(std::is_sorted(members.begin(), end, [&](auto a, auto b) { return keys[a] < keys[b]; }));
+  }
+
+  // Repeated keys: the one written last stays, wherever the repeats stand.
+  std::vector<std::string> repeated = {"b", "a", "b", "c", "a", "b"};
+  std::vector<std::uint32_t> members = {0, 1, 2, 3, 4, 5};
+  auto end = engine::orderMembersByKey(members.begin(), members.end(),
+                                       [&](std::uint32_t i) { return std::string_view(repeated[i]); });
+  EXPECT_EQ(std::vector<std::uint32_t>(members.begin(), end), (std::vector<std::uint32_t>{4, 5, 3}));
 }

@@ -48,9 +48,7 @@ struct AudioRig {
 
 /// How many voices of the clip named `clipName` the backend was ever asked to start.
 inline int voicesStarted(const engine::NullAudioBackend& backend, const std::string& clipName) {
-  int count = 0;
-  for (const auto& voice : backend.voices()) count += voice.clipName == clipName;
-  return count;
+  return static_cast<int>(backend.startedCount(clipName));
 }
 
 /// A mono clip of `seconds` at 1000 Hz, so lengths are exact to the millisecond.

@@ -36,6 +36,7 @@ class LoopbackHttpServer {
     std::vector<std::pair<std::string, std::string>> headers;
     bool sendLength = true;  ///< send Content-Length; without it the body ends at the close
     bool silent = false;     ///< read the request, never answer
+    bool raw = false;        ///< send the body alone as the whole reply: no status line, no headers
   };
 
   LoopbackHttpServer(std::map<std::string, Response> routes, int connections)
@@ -126,7 +127,7 @@ class LoopbackHttpServer {
       if (waitReadable(client)) noteHangUp();
       return;
     }
-    sendAll(client, head(response) + response.body);
+    sendAll(client, response.raw ? response.body : head(response) + response.body);
     ::shutdown(client, SHUT_WR);
   }
 

@@ -3,9 +3,16 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+
 namespace engine {
 namespace {
 LogSink currentSink = nullptr;
+}
+
+std::string describe(const Component& component) {
+  return std::string(component.typeName()) + " on \"" + component.object().name() + "\"";
 }
 
 void logLine(std::string_view module, std::string_view message) {

@@ -1,9 +1,15 @@
 #pragma once
 // Engine log lines: one line each on standard error, prefixed with the module.
 
+#include <string>
 #include <string_view>
 
 namespace engine {
+
+class Component;
+
+/// Names a component and its object for a log line: `<type> on "<object name>"`.
+std::string describe(const Component& component);
 
 /// Writes "brekka: <module>: <message>" to standard error. Tests can capture it.
 void logLine(std::string_view module, std::string_view message);

@@ -9,7 +9,20 @@ namespace engine {
 SceneObject::SceneObject(Scene& scene, std::string name, std::uint64_t id)
     : scene_(&scene), id_(id), name_(std::move(name)), transform_(*this) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() { markGone(); }
+
+std::shared_ptr<const Liveness> SceneObject::liveness() const {
+  if (!liveness_) liveness_ = std::make_shared<Liveness>(Liveness{!destroyed_});
+  return liveness_;
+}
+
+void SceneObject::markGone() {
+  if (liveness_) liveness_->alive = false;
+}
+
+std::shared_ptr<const Liveness> livenessOf(const SceneObject& object) { return object.liveness(); }
+std::shared_ptr<const Liveness> livenessOf(const Transform& transform) { return transform.object().liveness(); }
+std::shared_ptr<const Liveness> livenessOf(const Component& component) { return component.liveness(); }
 
 void SceneObject::setName(std::string name) {
   std::string old = std::exchange(name_, std::move(name));

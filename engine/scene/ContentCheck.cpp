@@ -18,6 +18,7 @@ struct Inventory {
     std::string where;
   };
   std::vector<Need> users;
+  std::vector<SceneError> unset;  // required references left unset
 };
 
 std::string pathOf(const SceneObject& object) {
@@ -54,9 +55,18 @@ void takeStockOfTemplates(Engine& engine, SceneManager& manager, const Component
     builder.buildTemplateRoot(tmpl->name(), tmpl->entry(), tmpl->file(), tmpl->path(), &holder.transform());
     builder.resolve();
     scene.endBuild();
+    stock.unset.insert(stock.unset.end(), builder.unsetReferences().begin(), builder.unsetReferences().end());
   }
   takeStock(scene, registry, "template", stock, &holder);
   scene.destroy(holder);
+}
+
+// A template shared by several scenes is checked with each; its unset references count once.
+void reportUnset(const Inventory& stock, std::vector<SceneError>& errors) {
+  std::set<std::string> reported;
+  for (const SceneError& unset : stock.unset) {
+    if (reported.insert(unset.text()).second) errors.push_back(unset);
+  }
 }
 
 void checkNeeds(const ComponentRegistry& registry, const Inventory& stock, std::vector<SceneError>& errors) {
@@ -96,11 +106,13 @@ std::vector<SceneError> checkContent(const ContentCheckSetup& setup, const std::
     std::vector<SceneError> found = manager.loadNow(name);
     errors.insert(errors.end(), found.begin(), found.end());
     if (!found.empty()) continue;
+    stock.unset.insert(stock.unset.end(), manager.unsetReferences().begin(), manager.unsetReferences().end());
     takeStock(engine.scene(), *setup.registry, manager.sceneFile(name).filename().string(), stock);
     takeStockOfTemplates(engine, manager, *setup.registry, stock);
     for (const auto& clip : engine.assets().names("clip")) stock.clips.insert(clip);
   }
   checkNeeds(*setup.registry, stock, errors);
+  reportUnset(stock, setup.unsetReferences ? *setup.unsetReferences : errors);
   return errors;
 }
 

@@ -297,7 +297,7 @@ bool startNewDay::requestInterstitial() {
   return true;
 }
 
-engine::Sequence startNewDay::fadeImage(engine::UiImage* image, float startLevel, float endLevel) {
+engine::Sequence startNewDay::fadeImage(engine::Ref<engine::UiImage> image, float startLevel, float endLevel) {
   float t = 0.0f;
   for (;;) {
     float alpha = startLevel + (endLevel - startLevel) * std::clamp(t, 0.0f, 1.0f);

@@ -122,7 +122,7 @@ class startNewDay : public engine::Component {
   void gameOver();
   bool paintingComplete() const;
   bool requestInterstitial();
-  engine::Sequence fadeImage(engine::UiImage* image, float startLevel, float endLevel);
+  engine::Sequence fadeImage(engine::Ref<engine::UiImage> image, float startLevel, float endLevel);
   void titleShown(int day, const engine::UiImage* title);
   void playTitleSound();
   void crossFadeBedClip(std::string_view clip);

@@ -6,16 +6,7 @@
 
 namespace engine {
 
-Component::~Component() { markGone(); }
-
-std::shared_ptr<const Liveness> Component::liveness() const {
-  if (!liveness_) liveness_ = std::make_shared<Liveness>(Liveness{!destroyed_});
-  return liveness_;
-}
-
-void Component::markGone() {
-  if (liveness_) liveness_->alive = false;
-}
+std::shared_ptr<const Liveness> Component::liveness() const { return life_.share(!destroyed_); }
 
 Transform& Component::transform() const { return object_->transform(); }
 Scene& Component::scene() const { return object_->scene(); }

@@ -28,7 +28,7 @@ class Component {
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
-  virtual ~Component();
+  virtual ~Component() = default;
 
   /// The registered type name, as scene files and name lookups spell it.
   virtual std::string_view typeName() const = 0;
@@ -71,10 +71,8 @@ class Component {
   friend class SceneObject;
   friend class Scene;
 
-  void markGone();
-
   SceneObject* object_ = nullptr;
-  mutable std::shared_ptr<Liveness> liveness_;  // made when the first handle is taken
+  LifeToken life_;  // shared with the handles to this component
   SequenceRunner runner_;
   bool enabled_ = true;
   bool awoken_ = false;

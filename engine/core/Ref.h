@@ -27,6 +27,29 @@ struct Liveness {
   bool alive = true;
 };
 
+/// The liveness block an object or component owns: made when the first handle asks for it,
+/// cleared by end() or when the owner goes.
+class LifeToken {
+ public:
+  LifeToken() = default;
+  LifeToken(const LifeToken&) = delete;
+  LifeToken& operator=(const LifeToken&) = delete;
+  ~LifeToken() { end(); }
+
+  /// The shared block; `alive` is its state when it is made now.
+  std::shared_ptr<const Liveness> share(bool alive) const {
+    if (!block_) block_ = std::make_shared<Liveness>(Liveness{alive});
+    return block_;
+  }
+  /// Clears the block: every handle sharing it reads as unset from now on.
+  void end() {
+    if (block_) block_->alive = false;
+  }
+
+ private:
+  mutable std::shared_ptr<Liveness> block_;
+};
+
 /// The liveness block of a live object, transform or component (made on first use).
 std::shared_ptr<const Liveness> livenessOf(const SceneObject& object);
 std::shared_ptr<const Liveness> livenessOf(const Transform& transform);

@@ -9,16 +9,9 @@ namespace engine {
 SceneObject::SceneObject(Scene& scene, std::string name, std::uint64_t id)
     : scene_(&scene), id_(id), name_(std::move(name)), transform_(*this) {}
 
-SceneObject::~SceneObject() { markGone(); }
+SceneObject::~SceneObject() = default;
 
-std::shared_ptr<const Liveness> SceneObject::liveness() const {
-  if (!liveness_) liveness_ = std::make_shared<Liveness>(Liveness{!destroyed_});
-  return liveness_;
-}
-
-void SceneObject::markGone() {
-  if (liveness_) liveness_->alive = false;
-}
+std::shared_ptr<const Liveness> SceneObject::liveness() const { return life_.share(!destroyed_); }
 
 std::shared_ptr<const Liveness> livenessOf(const SceneObject& object) { return object.liveness(); }
 std::shared_ptr<const Liveness> livenessOf(const Transform& transform) { return transform.object().liveness(); }

@@ -118,7 +118,6 @@ class SceneObject {
   friend class Transform;
 
   void attach(std::unique_ptr<Component> component);
-  void markGone();
   SceneObject& root();
   bool markedInSubtree() const;
 
@@ -134,7 +133,7 @@ class SceneObject {
   bool awaitingBuild_ = false;  // created in a build batch that has not ended yet
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
-  mutable std::shared_ptr<Liveness> liveness_;  // made when the first handle is taken
+  LifeToken life_;  // shared with the handles to this object and its transform
 };
 
 }  // namespace engine

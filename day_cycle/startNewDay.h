@@ -116,13 +116,13 @@ class startNewDay : public engine::Component {
   engine::Sequence dayOne();
   void setUpLevel(int level);
   void setUpPainting();
-  engine::Sequence wakeUp(WakeUp day);
+  engine::Sequence wakeUp(const WakeUp& day);
   engine::Sequence teddyReturn();
   void returnToPlay(const WakeUp& day);
   void gameOver();
   bool paintingComplete() const;
   bool requestInterstitial();
-  engine::Sequence fadeImage(engine::Ref<engine::UiImage> image, float startLevel, float endLevel);
+  engine::Sequence fadeImage(const engine::Ref<engine::UiImage>& image, float startLevel, float endLevel);
   void titleShown(int day, const engine::UiImage* title);
   void playTitleSound();
   void crossFadeBedClip(std::string_view clip);

@@ -1085,8 +1085,9 @@ void EnemyAIBrekka::plainCatch() {
 }
 
 // She opens the coffin and pulls the player out before the strike.
-engine::Sequence EnemyAIBrekka::coffinCatch(engine::Ref<engine::Transform> out, engine::Ref<engine::SceneObject> head,
-                                            engine::Ref<engine::SceneObject> lid, float lidAngle,
+engine::Sequence EnemyAIBrekka::coffinCatch(const engine::Ref<engine::Transform>& out,
+                                            const engine::Ref<engine::SceneObject>& head,
+                                            const engine::Ref<engine::SceneObject>& lid, float lidAngle,
                                             std::string_view where) {
   if (player && out) player->setPosition(out->position());
   if (Player) Player->setActive(true);

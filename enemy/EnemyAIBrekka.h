@@ -325,8 +325,8 @@ class EnemyAIBrekka : public engine::Component {
   void saunaDoorGivesWay();
   void layRagdoll(const engine::Template* ragdoll, const std::array<engine::SceneObject*, 4>& texts);
   void plainCatch();
-  engine::Sequence coffinCatch(engine::Ref<engine::Transform> out, engine::Ref<engine::SceneObject> head,
-                               engine::Ref<engine::SceneObject> lid, float lidAngle, std::string_view where);
+  engine::Sequence coffinCatch(const engine::Ref<engine::Transform>& out, const engine::Ref<engine::SceneObject>& head,
+                               const engine::Ref<engine::SceneObject>& lid, float lidAngle, std::string_view where);
   engine::Sequence openCatch();
   bool strike(std::string_view where);
   void standUpPlayer() const;

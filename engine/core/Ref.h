@@ -11,6 +11,10 @@
 //
 // Ref<T> converts to T* where a pointer is wanted, so code reads as it would with a pointer:
 // `if (target)`, `target->position()`, `target = &marker->transform()`.
+//
+// A sequence takes handles (and structs holding them) by const reference to a member or a local
+// of the awaiting sequence, never by value: GCC 12 can destroy temporaries made for the operand of
+// a co_await twice, which would release a liveness block early.
 
 #include <cstddef>
 #include <memory>

@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "tests/enemy/SightFixture.h"
-#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include "engine/render/Texture.h"
 #include "tests/enemy/SightFixture.h"
 #include "tests/support/AudioRig.h"
-#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "player/PlayerTypes.h"
 #include "player/houseRoom.h"
 #include "tests/player/PlayerFixture.h"
-#include "tests/support/LogCapture.h"
 
 namespace {
 

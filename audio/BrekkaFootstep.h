@@ -33,7 +33,7 @@ class BrekkaFootstep : public engine::Component, public engine::AnimationEventRe
   void awake() override;
 
  private:
-  engine::AudioSource* source_ = nullptr;
+  engine::Ref<engine::AudioSource> source_;
 };
 
 }  // namespace brekka

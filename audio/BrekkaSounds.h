@@ -30,7 +30,7 @@ class BrekkaSounds : public engine::Component {
   void awake() override;
 
  private:
-  engine::AudioSource* source_ = nullptr;
+  engine::Ref<engine::AudioSource> source_;
 };
 
 }  // namespace brekka

@@ -41,7 +41,7 @@ class ChaseMusicFader : public engine::Component {
   void fadeOut(float ratePerSecond);
   void fadeIn();
 
-  engine::AudioSource* source_ = nullptr;
+  engine::Ref<engine::AudioSource> source_;
 };
 
 /// The hunt track: fades in while Brekka hunts the player and out when she gives up, catches or

@@ -29,8 +29,8 @@ void FadeHuntMusic::awake() { source_ = ownSoundSource(*this); }
 void FadeHuntMusic::start() {
   background_ = musicHolder ? musicHolder->getComponent<fadeMusic>() : nullptr;
   if (!background_) {
-    engine::logLine("audio", "FadeHuntMusic on \"" + object().name() +
-                                 "\": musicHolder names no object with a fadeMusic, so nothing ducks the background");
+    engine::logLine("audio", engine::describe(*this) +
+                                 ": musicHolder names no object with a fadeMusic, so nothing ducks the background");
   }
 }
 

@@ -36,7 +36,7 @@ class FadeHuntMusic : public engine::Component {
   bool musicOn = false;      ///< the source was started for playMusic
   bool momHunt = false;      ///< a hunt goes on
   bool stopFade = false;     ///< the rise reached 0.5; cleared when the fall reaches 0
-  engine::SceneObject* musicHolder = nullptr;  ///< the object carrying the background fadeMusic
+  engine::Ref<engine::SceneObject> musicHolder;  ///< the object carrying the background fadeMusic
 
   /// Puts `fightNivellaMusic` on the source.
   void fightNivella();
@@ -59,8 +59,8 @@ class FadeHuntMusic : public engine::Component {
   void rise(float seconds);
   void fall(float seconds);
 
-  engine::AudioSource* source_ = nullptr;
-  fadeMusic* background_ = nullptr;
+  engine::Ref<engine::AudioSource> source_;
+  engine::Ref<fadeMusic> background_;
 };
 
 }  // namespace brekka

@@ -51,7 +51,7 @@ class FadeNightSound : public engine::Component {
   void settleRequests();
   void swellAtGameStart(float seconds);
 
-  engine::AudioSource* source_ = nullptr;
+  engine::Ref<engine::AudioSource> source_;
 };
 
 }  // namespace brekka

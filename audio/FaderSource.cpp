@@ -10,8 +10,8 @@ namespace brekka {
 engine::AudioSource* ownSoundSource(const engine::Component& owner) {
   auto* source = owner.object().getComponent<engine::AudioSource>();
   if (!source) {
-    engine::logLine("audio", std::string(owner.typeName()) + " on \"" + owner.object().name() +
-                                 "\" has no sound source, so it does nothing");
+    engine::logLine("audio", engine::describe(owner) +
+                                 " has no sound source, so it does nothing");
   }
   return source;
 }

@@ -11,7 +11,7 @@ namespace brekka {
 
 void playOnceHere(const engine::Component& owner, const engine::SoundClip* clip, std::string_view field) {
   if (!clip) {
-    engine::logLine("audio", std::string(owner.typeName()) + " on \"" + owner.object().name() + "\": " +
+    engine::logLine("audio", engine::describe(owner) + ": " +
                                  std::string(field) + " is not set, so nothing plays");
     return;
   }

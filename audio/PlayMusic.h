@@ -37,7 +37,7 @@ class PlayMusic : public engine::Component {
   void start() override;
 
  private:
-  engine::AudioSource* source_ = nullptr;
+  engine::Ref<engine::AudioSource> source_;
 };
 
 }  // namespace brekka

@@ -10,7 +10,7 @@ namespace brekka {
 namespace {
 
 void reportNothingPlays(const engine::Component& owner, std::string_view field, std::string_view why) {
-  engine::logLine("audio", std::string(owner.typeName()) + " on \"" + owner.object().name() + "\": " +
+  engine::logLine("audio", engine::describe(owner) + ": " +
                                std::string(field) + " " + std::string(why) + ", so nothing plays");
 }
 

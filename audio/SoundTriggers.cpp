@@ -23,13 +23,13 @@ engine::SceneObject* PlayerSoundTrigger::required(engine::SceneObject* holder, s
 }
 
 void PlayerSoundTrigger::reportMissing(std::string_view field, std::string_view what) const {
-  engine::logLine("audio", std::string(typeName()) + " on \"" + object().name() + "\": " + std::string(field) +
+  engine::logLine("audio", engine::describe(*this) + ": " + std::string(field) +
                                " names no " + std::string(what) + ", so the player's entry changes nothing there");
 }
 
 void TriggerNightSoundHigh::registerType(engine::ComponentRegistry& registry) {
   registry.add<TriggerNightSoundHigh>()
-      .field<engine::SceneObject*>("nightSoundHolder", &TriggerNightSoundHigh::nightSoundHolder)
+      .field<engine::Ref<engine::SceneObject>>("nightSoundHolder", &TriggerNightSoundHigh::nightSoundHolder)
       .looksUpTag(std::string(kPlayerTag));
 }
 
@@ -39,7 +39,7 @@ void TriggerNightSoundHigh::playerEntered() {
 
 void TriggerNightSoundLow::registerType(engine::ComponentRegistry& registry) {
   registry.add<TriggerNightSoundLow>()
-      .field<engine::SceneObject*>("nightSoundHolder", &TriggerNightSoundLow::nightSoundHolder)
+      .field<engine::Ref<engine::SceneObject>>("nightSoundHolder", &TriggerNightSoundLow::nightSoundHolder)
       .looksUpTag(std::string(kPlayerTag));
 }
 
@@ -55,15 +55,15 @@ void BackgroundSoundSwap::playerEntered() {
 
 void fadeBGsounds::registerType(engine::ComponentRegistry& registry) {
   registry.add<fadeBGsounds>()
-      .field<engine::SceneObject*>("Sound1", &fadeBGsounds::Sound1)
-      .field<engine::SceneObject*>("Sound2", &fadeBGsounds::Sound2)
+      .field<engine::Ref<engine::SceneObject>>("Sound1", &fadeBGsounds::Sound1)
+      .field<engine::Ref<engine::SceneObject>>("Sound2", &fadeBGsounds::Sound2)
       .looksUpTag(std::string(kPlayerTag));
 }
 
 void fadeBGsoundsBR::registerType(engine::ComponentRegistry& registry) {
   registry.add<fadeBGsoundsBR>()
-      .field<engine::SceneObject*>("Sound1", &fadeBGsoundsBR::Sound1)
-      .field<engine::SceneObject*>("Sound2", &fadeBGsoundsBR::Sound2)
+      .field<engine::Ref<engine::SceneObject>>("Sound1", &fadeBGsoundsBR::Sound1)
+      .field<engine::Ref<engine::SceneObject>>("Sound2", &fadeBGsoundsBR::Sound2)
       .field("landSoundTrigger", &fadeBGsoundsBR::landSoundTrigger)
       .looksUpTag(std::string(kPlayerTag));
 }

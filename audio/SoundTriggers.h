@@ -41,7 +41,7 @@ class PlayerSoundTrigger : public engine::Component {
 /// The night ambience's pair of areas: one fades it up, the other down.
 class NightSoundTrigger : public PlayerSoundTrigger {
  public:
-  engine::SceneObject* nightSoundHolder = nullptr;  ///< the object carrying the FadeNightSound
+  engine::Ref<engine::SceneObject> nightSoundHolder;  ///< the object carrying the FadeNightSound
 };
 
 /// Fades the night ambience up to 0.4 when the player enters.
@@ -69,8 +69,8 @@ class TriggerNightSoundLow : public NightSoundTrigger {
 /// The two background loops' swap: `Sound1` fades down and `Sound2` up.
 class BackgroundSoundSwap : public PlayerSoundTrigger {
  public:
-  engine::SceneObject* Sound1 = nullptr;  ///< the object whose backgroundSound fades down
-  engine::SceneObject* Sound2 = nullptr;  ///< the object whose backgroundSound fades up
+  engine::Ref<engine::SceneObject> Sound1;  ///< the object whose backgroundSound fades down
+  engine::Ref<engine::SceneObject> Sound2;  ///< the object whose backgroundSound fades up
 
  protected:
   void playerEntered() override;
@@ -91,7 +91,7 @@ class fadeBGsoundsBR : public BackgroundSoundSwap {
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  engine::SceneObject* landSoundTrigger = nullptr;  ///< activated after the swap
+  engine::Ref<engine::SceneObject> landSoundTrigger;  ///< activated after the swap
 
  protected:
   void playerEntered() override;
@@ -106,7 +106,7 @@ class triggerForestSound : public PlayerSoundTrigger {
 
   static constexpr double kSoundSeconds = 30.0;  ///< how long the forest sound stays on, scaled seconds
 
-  engine::SceneObject* soundHolder = nullptr;  ///< the forest sound's object, active while it sounds
+  engine::Ref<engine::SceneObject> soundHolder;  ///< the forest sound's object, active while it sounds
 
  protected:
   void playerEntered() override;

@@ -14,7 +14,7 @@ void backgroundSound::registerType(engine::ComponentRegistry& registry) {
 
 void backgroundSound::awake() {
   source_ = object().getComponent<engine::AudioSource>();
-  if (!source_) engine::logLine("audio", "backgroundSound on \"" + object().name() + "\" has no sound source");
+  if (!source_) engine::logLine("audio", engine::describe(*this) + " has no sound source");
 }
 
 void backgroundSound::buttonClick() {

@@ -28,7 +28,7 @@ class backgroundSound : public engine::Component {
   void update() override;
 
  private:
-  engine::AudioSource* source_ = nullptr;
+  engine::Ref<engine::AudioSource> source_;
 };
 
 }  // namespace brekka

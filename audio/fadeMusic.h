@@ -44,7 +44,7 @@ class fadeMusic : public engine::Component {
   void duckOut(float seconds);
   void comeBack(float seconds);
 
-  engine::AudioSource* source_ = nullptr;
+  engine::Ref<engine::AudioSource> source_;
 };
 
 }  // namespace brekka

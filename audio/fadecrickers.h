@@ -33,7 +33,7 @@ class fadecrickers : public engine::Component {
  private:
   engine::Sequence delayedFade();
 
-  engine::AudioSource* source_ = nullptr;
+  engine::Ref<engine::AudioSource> source_;
 };
 
 }  // namespace brekka

@@ -19,7 +19,7 @@ void generatorSound::awake() { source_ = ownSoundSource(*this); }
 void generatorSound::startGen() {
   if (!source_) return;
   if (generatorStart) source_->playOneShot(*generatorStart, 1.0f);
-  else engine::logLine("audio", "generatorSound on \"" + object().name() + "\": generatorStart is not set");
+  else engine::logLine("audio", engine::describe(*this) + ": generatorStart is not set");
   startSequence(startingUp());
 }
 

@@ -35,7 +35,7 @@ class generatorSound : public engine::Component {
  private:
   engine::Sequence startingUp();
 
-  engine::AudioSource* source_ = nullptr;
+  engine::Ref<engine::AudioSource> source_;
 };
 
 }  // namespace brekka

@@ -26,7 +26,7 @@ struct Light : engine::Component {
 struct Follower : engine::Component {
   static constexpr std::string_view kTypeName = "Follower";
   std::string_view typeName() const override { return kTypeName; }
-  engine::SceneObject* target = nullptr;
+  engine::Ref<engine::SceneObject> target;
   float speed = 1;
 };
 

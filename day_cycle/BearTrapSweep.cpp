@@ -5,12 +5,10 @@
 
 namespace brekka {
 
-void sweepBearTraps(engine::Scene& scene, std::vector<engine::SceneObject*>& beartraps) {
-  beartraps = scene.findAllWithTag(kSprungBearTrapTag);
-  for (engine::SceneObject*& trap : beartraps) {
-    scene.destroy(*trap);
-    trap = nullptr;
-  }
+void sweepBearTraps(engine::Scene& scene, std::vector<engine::Ref<engine::SceneObject>>& beartraps) {
+  const std::vector<engine::SceneObject*> found = scene.findAllWithTag(kSprungBearTrapTag);
+  beartraps.assign(found.begin(), found.end());
+  for (engine::SceneObject* trap : found) scene.destroy(*trap);
 }
 
 }  // namespace brekka

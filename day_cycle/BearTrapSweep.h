@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 class Scene;
 class SceneObject;
@@ -14,9 +16,8 @@ namespace brekka {
 /// The tag a bear trap takes when it catches the player.
 inline constexpr std::string_view kSprungBearTrapTag = "BearTrapActivated";
 
-/// Destroys every active object tagged "BearTrapActivated". `beartraps` is left with one entry
-/// per trap destroyed, each null: the objects are gone, and a kept pointer would dangle once they
-/// are freed at the end of the frame. Called by endDay and playerCaughtUnderBed.
-void sweepBearTraps(engine::Scene& scene, std::vector<engine::SceneObject*>& beartraps);
+/// Destroys every active object tagged "BearTrapActivated". `beartraps` is left with one handle
+/// per trap destroyed, each reading as unset. Called by endDay and playerCaughtUnderBed.
+void sweepBearTraps(engine::Scene& scene, std::vector<engine::Ref<engine::SceneObject>>& beartraps);
 
 }  // namespace brekka

@@ -19,7 +19,7 @@ class BrekkaGoneText : public engine::Component {
 
   bool textOnOff = false;           ///< the message is showing
   float timer = 0.0f;               ///< seconds shown so far
-  engine::UiImage* text = nullptr;  ///< the message picture
+  engine::Ref<engine::UiImage> text;  ///< the message picture
 
   void update() override;
 };

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "day_cycle/UnsetReferences.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectRefs.h"
 
@@ -23,14 +22,6 @@ void DiffEasyTextCheck::registerType(engine::ComponentRegistry& registry) {
 }
 
 void DiffEasyTextCheck::start() {
-  reportUnsetReferences(*this, {{"diffEasyText", diffEasyText != nullptr},
-                                {"diffHardText", diffHardText != nullptr},
-                                {"diffNormalText", diffNormalText != nullptr},
-                                {"diffExtremeText", diffExtremeText != nullptr},
-                                {"originalBock", originalBock != nullptr},
-                                {"grayedBock", grayedBock != nullptr},
-                                {"originalTwoLocksBock", originalTwoLocksBock != nullptr},
-                                {"grayedtwoExtraLocks", grayedtwoExtraLocks != nullptr}});
   bool greyed = engine().preferences().getInt("fogOnExtreme", 0) == 1;
   show(originalBock, !greyed);
   show(grayedBock, greyed);

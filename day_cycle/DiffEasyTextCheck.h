@@ -18,14 +18,14 @@ class DiffEasyTextCheck : public engine::Component {
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  engine::SceneObject* diffEasyText = nullptr;     ///< label of the easy level (1)
-  engine::SceneObject* diffHardText = nullptr;     ///< label of the hard level (2)
-  engine::SceneObject* diffNormalText = nullptr;   ///< label of the normal level (0)
-  engine::SceneObject* diffExtremeText = nullptr;  ///< label of the extreme level (3)
-  engine::SceneObject* originalBock = nullptr;         ///< the working option block
-  engine::SceneObject* grayedBock = nullptr;           ///< its greyed copy
-  engine::SceneObject* originalTwoLocksBock = nullptr;  ///< the working two-locks block
-  engine::SceneObject* grayedtwoExtraLocks = nullptr;   ///< its greyed copy
+  engine::Ref<engine::SceneObject> diffEasyText;     ///< label of the easy level (1)
+  engine::Ref<engine::SceneObject> diffHardText;     ///< label of the hard level (2)
+  engine::Ref<engine::SceneObject> diffNormalText;   ///< label of the normal level (0)
+  engine::Ref<engine::SceneObject> diffExtremeText;  ///< label of the extreme level (3)
+  engine::Ref<engine::SceneObject> originalBock;         ///< the working option block
+  engine::Ref<engine::SceneObject> grayedBock;           ///< its greyed copy
+  engine::Ref<engine::SceneObject> originalTwoLocksBock;  ///< the working two-locks block
+  engine::Ref<engine::SceneObject> grayedtwoExtraLocks;   ///< its greyed copy
 
   /// Greys both blocks when "fogOnExtreme" is 1, else shows the working ones.
   void start() override;

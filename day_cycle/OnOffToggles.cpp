@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "day_cycle/UnsetReferences.h"
 #include "day_cycle/stopMusik.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,7 +19,7 @@ constexpr std::string_view kMusicKey = "musikOnOff";
 template <typename T>
 void OnOffToggle::registerButtonFields(engine::TypeBuilder<T>& type) {
   // The members live in this base, so their pointer types are named for the derived T.
-  type.template field<engine::UiImage*>("OnOffButton", &T::OnOffButton)
+  type.template field<engine::Ref<engine::UiImage>>("OnOffButton", &T::OnOffButton)
       .template field<const engine::Texture*>("OnTexture", &T::OnTexture)
       .template field<const engine::Texture*>("OffTexture", &T::OffTexture);
 }
@@ -34,9 +33,6 @@ void OnOffToggle::update() {
 }
 
 void OnOffToggle::showStored(int stored, int onValue, int offValue, bool& state) {
-  reportUnsetReferences(*this, {{"OnOffButton", OnOffButton != nullptr},
-                                {"OnTexture", OnTexture != nullptr},
-                                {"OffTexture", OffTexture != nullptr}});
   if (stored != onValue && stored != offValue) return;
   state = stored == onValue;
   show(state);
@@ -88,7 +84,7 @@ void ClickOnOffMusic::press() {
   engine::SceneObject* holder = scene().find(kHolderName);
   stopMusik* music = holder ? holder->getComponent<stopMusik>() : nullptr;
   if (!music) {
-    engine::logLine("day", "ClickOnOffMusic on \"" + object().name() + "\": no stopMusik on an active \"" +
+    engine::logLine("day", engine::describe(*this) + ": no stopMusik on an active \"" +
                                std::string(kHolderName) + "\" to switch the music");
     return;
   }

@@ -19,7 +19,7 @@ namespace brekka {
 /// What the toggles share: the button, its two textures and the counting of presses.
 class OnOffToggle : public engine::Component {
  public:
-  engine::UiImage* OnOffButton = nullptr;       ///< the button's own image, hit by touches
+  engine::Ref<engine::UiImage> OnOffButton;       ///< the button's own image, hit by touches
   const engine::Texture* OnTexture = nullptr;   ///< shown while the option is on
   const engine::Texture* OffTexture = nullptr;  ///< shown while the option is off
 

@@ -33,7 +33,7 @@ void SensitivitySlider::lateUpdate() {
   engine::UiSystem* ui = engine().system<engine::UiSystem>();
   if (!ui) {
     if (!reportedNoUi_) {
-      engine::logLine("day", "SensitivitySlider on \"" + object().name() + "\": no UiSystem to draw on");
+      engine::logLine("day", engine::describe(*this) + ": no UiSystem to draw on");
     }
     reportedNoUi_ = true;
     return;

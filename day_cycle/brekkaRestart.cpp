@@ -29,7 +29,7 @@ void brekkaRestart::registerType(engine::ComponentRegistry& registry) {
   registry.add<brekkaRestart>()
       .field("Brekka", &brekkaRestart::Brekka)
       .field("BrekkaBody", &brekkaRestart::BrekkaBody)
-      .field("BrekkaEyeLock", &brekkaRestart::BrekkaEyeLock)
+      .field("BrekkaEyeLock", &brekkaRestart::BrekkaEyeLock).optional()
       .field("BrekkaStartPos1", &brekkaRestart::BrekkaStartPos1)
       .field("BrekkaStartPos2", &brekkaRestart::BrekkaStartPos2)
       .field("BrekkaStartPos3", &brekkaRestart::BrekkaStartPos3)
@@ -66,7 +66,7 @@ void brekkaRestart::returnBrekka() {
   if (Brekka && place) {
     Brekka->transform().setPosition(place->position());
   } else {
-    engine::logLine("day", "brekkaRestart on \"" + object().name() + "\": the scene sets no Brekka or BrekkaStartPos" +
+    engine::logLine("day", engine::describe(*this) + ": the scene sets no Brekka or BrekkaStartPos" +
                                std::to_string(number) + "; she returns where she was");
   }
   show(Brekka, true);

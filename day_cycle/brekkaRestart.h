@@ -30,13 +30,13 @@ class brekkaRestart : public engine::Component {
   static constexpr float kHardReturn = 0.0f;
   static constexpr float kExtremeReturn = 0.0f;
 
-  engine::SceneObject* Brekka = nullptr;         ///< the enemy, carries EnemyAIBrekka
-  engine::SceneObject* BrekkaBody = nullptr;     ///< her body object, shown when she returns
-  engine::SceneObject* BrekkaEyeLock = nullptr;  ///< switched off when she returns
-  engine::Transform* BrekkaStartPos1 = nullptr;  ///< her four return positions
-  engine::Transform* BrekkaStartPos2 = nullptr;
-  engine::Transform* BrekkaStartPos3 = nullptr;
-  engine::Transform* BrekkaStartPos4 = nullptr;
+  engine::Ref<engine::SceneObject> Brekka;         ///< the enemy, carries EnemyAIBrekka
+  engine::Ref<engine::SceneObject> BrekkaBody;     ///< her body object, shown when she returns
+  engine::Ref<engine::SceneObject> BrekkaEyeLock;  ///< switched off when she returns
+  engine::Ref<engine::Transform> BrekkaStartPos1;  ///< her four return positions
+  engine::Ref<engine::Transform> BrekkaStartPos2;
+  engine::Ref<engine::Transform> BrekkaStartPos3;
+  engine::Ref<engine::Transform> BrekkaStartPos4;
   float timerCount = 0.0f;      ///< seconds left until she returns
   bool startTimer = false;      ///< the return countdown runs; set by the faded ragdoll
   float RandomNR = 0.0f;        ///< the start position chosen last, 1 to 4

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "day_cycle/UnsetReferences.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectRefs.h"
 
@@ -45,11 +44,6 @@ void dropDownOptions::awake() {
 }
 
 void dropDownOptions::start() {
-  reportUnsetReferences(*this, {{"dropdownOptions", dropdownOptions != nullptr},
-                                {"grayedBock", grayedBock != nullptr},
-                                {"originalBock", originalBock != nullptr},
-                                {"twoLocksgrayedBock", twoLocksgrayedBock != nullptr},
-                                {"twoLocksoriginalBock", twoLocksoriginalBock != nullptr}});
   int level = engine().preferences().getInt(kLevelKey, 0);
   // Any other stored value keeps the index the scene gives the list.
   if (dropdownOptions && isLevelIndex(level)) dropdownOptions->setValue(kIndexOfLevel[level]);

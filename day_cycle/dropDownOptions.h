@@ -27,11 +27,11 @@ class dropDownOptions : public engine::Component {
   bool normalModeOn = false;   ///< the normal level is the chosen one
   bool hardModeOn = false;     ///< the hard level is the chosen one
   bool extremeModeOn = false;  ///< the extreme level is the chosen one
-  engine::UiDropdown* dropdownOptions = nullptr;    ///< the list of levels, hardest first
-  engine::SceneObject* grayedBock = nullptr;        ///< greyed copy of the option block, shown on extreme
-  engine::SceneObject* originalBock = nullptr;      ///< the working option block, hidden on extreme
-  engine::SceneObject* twoLocksgrayedBock = nullptr;    ///< greyed copy of the two-locks block
-  engine::SceneObject* twoLocksoriginalBock = nullptr;  ///< the working two-locks block
+  engine::Ref<engine::UiDropdown> dropdownOptions;    ///< the list of levels, hardest first
+  engine::Ref<engine::SceneObject> grayedBock;        ///< greyed copy of the option block, shown on extreme
+  engine::Ref<engine::SceneObject> originalBock;      ///< the working option block, hidden on extreme
+  engine::Ref<engine::SceneObject> twoLocksgrayedBock;    ///< greyed copy of the two-locks block
+  engine::Ref<engine::SceneObject> twoLocksoriginalBock;  ///< the working two-locks block
 
   /// The list's value-changed handler: stores the level of the selected index, sets the mode
   /// flags and the blocks and writes "fogOnExtreme"; an index beyond the levels does nothing.

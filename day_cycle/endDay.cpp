@@ -24,10 +24,10 @@ void endDay::registerType(engine::ComponentRegistry& registry) {
   registry.add<endDay>()
       .field("enDayStart", &endDay::enDayStart)
       .field("soundHolder2", &endDay::soundHolder2)
-      .field("playerStop", &endDay::playerStop)
-      .field("playerStopscript", &endDay::playerStopscript)
+      .field("playerStop", &endDay::playerStop).optional()
+      .field("playerStopscript", &endDay::playerStopscript).optional()
       .field("teddyMusicHolder", &endDay::teddyMusicHolder)
-      .field("beartraps", &endDay::beartraps)
+      .field("beartraps", &endDay::beartraps).optional()
       .looksUpObject("Main Camera");
 }
 

@@ -32,11 +32,11 @@ class endDay : public engine::Component {
   static constexpr std::string_view kGameScene = "Scene";
 
   bool enDayStart = false;                      ///< an EndDay runs; later starts end at once
-  engine::SceneObject* soundHolder2 = nullptr;  ///< carries backgroundSound, faded out
-  engine::SceneObject* playerStop = nullptr;    ///< "Main Camera", found by EndDay
-  CameraFollowExample* playerStopscript = nullptr;  ///< the touch look on playerStop, found by EndDay
-  engine::SceneObject* teddyMusicHolder = nullptr;  ///< carries fadeUpDownTeddyMusic, told of the catch
-  std::vector<engine::SceneObject*> beartraps;      ///< the last bear-trap sweep (see sweepBearTraps)
+  engine::Ref<engine::SceneObject> soundHolder2;  ///< carries backgroundSound, faded out
+  engine::Ref<engine::SceneObject> playerStop;    ///< "Main Camera", found by EndDay
+  engine::Ref<CameraFollowExample> playerStopscript;  ///< the touch look on playerStop, found by EndDay
+  engine::Ref<engine::SceneObject> teddyMusicHolder;  ///< carries fadeUpDownTeddyMusic, told of the catch
+  std::vector<engine::Ref<engine::SceneObject>> beartraps;      ///< the last bear-trap sweep (see sweepBearTraps)
 
   /// The end of day; the caught sequences start it on their own component, once per catch
   /// sequence. Ends at once while another one runs.

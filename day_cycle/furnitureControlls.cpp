@@ -20,7 +20,7 @@ struct Piece {
   std::string_view templateField;
   const engine::Template* F::*furniture;
   std::string_view homeField;
-  engine::Transform* F::*home;
+  engine::Ref<engine::Transform> F::*home;
   std::string_view restoredName;
 };
 
@@ -63,7 +63,7 @@ bool restore(F& furniture, const Piece& piece, engine::SceneObject& loose) {
   const engine::Template* original = furniture.*piece.furniture;
   engine::Transform* home = furniture.*piece.home;
   if (!original || !home) {
-    engine::logLine("day", "furnitureControlls on \"" + furniture.object().name() + "\": the scene sets no " +
+    engine::logLine("day", engine::describe(furniture) + ": the scene sets no " +
                                std::string(original ? piece.homeField : piece.templateField) + "; \"" +
                                std::string(piece.looseName) + "\" stays where it lies");
     return false;

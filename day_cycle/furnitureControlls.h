@@ -29,59 +29,59 @@ class furnitureControlls : public engine::Component {
   static constexpr float kRenameWait = 0.5f;
 
   const engine::Template* bordVR = nullptr;  ///< "LitetBordVR"
-  engine::Transform* bordVRPos = nullptr;
+  engine::Ref<engine::Transform> bordVRPos;
   const engine::Template* lampaVR = nullptr;  ///< "LampaVR"
-  engine::Transform* lampaVRPos = nullptr;
+  engine::Ref<engine::Transform> lampaVRPos;
   const engine::Template* TavlaVR = nullptr;  ///< "TavlaVR"
-  engine::Transform* TavlaVRPos = nullptr;
+  engine::Ref<engine::Transform> TavlaVRPos;
   const engine::Template* TavlaRumBV = nullptr;  ///< "RumBVTavla"
-  engine::Transform* TavlaRumBVPos = nullptr;
+  engine::Ref<engine::Transform> TavlaRumBVPos;
   const engine::Template* LampaRumBV = nullptr;  ///< "RumBVLampa"
-  engine::Transform* LampaRumBVPos = nullptr;
+  engine::Ref<engine::Transform> LampaRumBVPos;
   const engine::Template* LjusstakeHall = nullptr;  ///< "LjusstakeHall"
-  engine::Transform* LjusstakeHallPos = nullptr;
+  engine::Ref<engine::Transform> LjusstakeHallPos;
   const engine::Template* LjusstakeHall2 = nullptr;  ///< "LjusstakeHall2"
-  engine::Transform* LjusstakeHallPos2 = nullptr;
+  engine::Ref<engine::Transform> LjusstakeHallPos2;
   const engine::Template* LjusstakeCellar = nullptr;  ///< "LjusstakeCellar"
-  engine::Transform* LjusstakeCellarPos = nullptr;
+  engine::Ref<engine::Transform> LjusstakeCellarPos;
   const engine::Template* LitenTavla1 = nullptr;  ///< "LitenTavla1"
-  engine::Transform* LitenTavla1Pos = nullptr;
+  engine::Ref<engine::Transform> LitenTavla1Pos;
   const engine::Template* LitenTavla2 = nullptr;  ///< "LitenTavla2"
-  engine::Transform* LitenTavla2Pos = nullptr;
+  engine::Ref<engine::Transform> LitenTavla2Pos;
   const engine::Template* LitenTavla3 = nullptr;  ///< "LitenTavla3"
-  engine::Transform* LitenTavla3Pos = nullptr;
+  engine::Ref<engine::Transform> LitenTavla3Pos;
   const engine::Template* TavlaSR1 = nullptr;  ///< "TavlaSR1"
-  engine::Transform* TavlaSR1Pos = nullptr;
+  engine::Ref<engine::Transform> TavlaSR1Pos;
   const engine::Template* ChairSR1 = nullptr;  ///< "ChairSR1"
-  engine::Transform* ChairSR1Pos = nullptr;
+  engine::Ref<engine::Transform> ChairSR1Pos;
   const engine::Template* Galge = nullptr;  ///< "Galge"
-  engine::Transform* GalgePos = nullptr;
+  engine::Ref<engine::Transform> GalgePos;
   const engine::Template* LampaSR2 = nullptr;  ///< "LampaSR2"
-  engine::Transform* LampaSR2Pos = nullptr;
+  engine::Ref<engine::Transform> LampaSR2Pos;
   const engine::Template* LitetBordSR3 = nullptr;  ///< "LitetBordSR3"
-  engine::Transform* LitetBordSR3Pos = nullptr;
+  engine::Ref<engine::Transform> LitetBordSR3Pos;
   const engine::Template* TavlaSR3 = nullptr;  ///< "TavlaSR3"
-  engine::Transform* TavlaSR3Pos = nullptr;
+  engine::Ref<engine::Transform> TavlaSR3Pos;
   const engine::Template* TavlaKitchen = nullptr;  ///< "TavlaKitchen"
-  engine::Transform* TavlaKitchenPos = nullptr;
+  engine::Ref<engine::Transform> TavlaKitchenPos;
   const engine::Template* Tallrik1 = nullptr;  ///< "Tallrik1"
-  engine::Transform* Tallrik1Pos = nullptr;
+  engine::Ref<engine::Transform> Tallrik1Pos;
   const engine::Template* Tallrik2 = nullptr;  ///< "Tallrik2"
-  engine::Transform* Tallrik2Pos = nullptr;
+  engine::Ref<engine::Transform> Tallrik2Pos;
   const engine::Template* Tallrik3 = nullptr;  ///< "Tallrik3"
-  engine::Transform* Tallrik3Pos = nullptr;
+  engine::Ref<engine::Transform> Tallrik3Pos;
   const engine::Template* GallerDoor = nullptr;  ///< "GallerDoor"
-  engine::Transform* GallerDoorPos = nullptr;
+  engine::Ref<engine::Transform> GallerDoorPos;
   const engine::Template* WoodenBox = nullptr;  ///< "WoodenBox"
-  engine::Transform* WoodenBoxPos = nullptr;
+  engine::Ref<engine::Transform> WoodenBoxPos;
   const engine::Template* Pedistal = nullptr;  ///< "Pedistal"
-  engine::Transform* PedistalPos = nullptr;
+  engine::Ref<engine::Transform> PedistalPos;
   const engine::Template* Manikin = nullptr;  ///< "ManikinDoll"
-  engine::Transform* ManikinPos = nullptr;
+  engine::Ref<engine::Transform> ManikinPos;
   const engine::Template* BurkOH = nullptr;  ///< "MetalCanOuthouse"
-  engine::Transform* BurkOHPos = nullptr;
+  engine::Ref<engine::Transform> BurkOHPos;
   const engine::Template* TavlaOH = nullptr;  ///< "OldHouseTavla"
-  engine::Transform* TavlaOHPos = nullptr;
+  engine::Ref<engine::Transform> TavlaOHPos;
 
   /// The clean-up, entry by entry in the order above: 0.5 s for each piece restored, none for
   /// the rest. The under-bed end of day runs it on its own runner, the enemy brain on this one.

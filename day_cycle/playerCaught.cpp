@@ -3,7 +3,6 @@
 #include "audio/soundEffects.h"
 #include "items/InventoryController.h"
 #include "day_cycle/MainCameraLook.h"
-#include "day_cycle/UnsetReferences.h"
 #include "day_cycle/brekkaRestart.h"
 #include "day_cycle/endDay.h"
 #include "doors/openDoors.h"
@@ -65,8 +64,8 @@ void playerCaught::registerType(engine::ComponentRegistry& registry) {
       .field("player", &playerCaught::player)
       .field("dooropener", &playerCaught::dooropener)
       .field("seeHolder", &playerCaught::seeHolder)
-      .field("playerStop", &playerCaught::playerStop)
-      .field("playerStopscript", &playerCaught::playerStopscript)
+      .field("playerStop", &playerCaught::playerStop).optional()
+      .field("playerStopscript", &playerCaught::playerStopscript).optional()
       .field("MainCam", &playerCaught::MainCam)
       .field("startFOV", &playerCaught::startFOV)
       .field("stopFOV", &playerCaught::stopFOV)
@@ -84,15 +83,6 @@ void playerCaught::start() {
   MainCameraLook found = findMainCameraLook(scene());
   playerStop = found.camera;
   playerStopscript = found.look;
-  reportUnsetReferences(*this, {{"brekka", brekka != nullptr},
-                                {"brekkaEye", brekkaEye != nullptr},
-                                {"playerEye", playerEye != nullptr},
-                                {"player", player != nullptr},
-                                {"playerStop (\"Main Camera\")", playerStop != nullptr},
-                                {"playerStopscript (its CameraFollowExample)", playerStopscript != nullptr},
-                                {"MainCam", MainCam != nullptr},
-                                {"soundHolder", soundHolder != nullptr},
-                                {"gameController", gameController != nullptr}});
 }
 
 void playerCaught::update() {

@@ -36,39 +36,39 @@ class playerCaught : public engine::Component {
   /// Field of view, degrees, the struck catch puts back before the death animation.
   static constexpr float kDeathFov = 60.0f;
 
-  engine::SceneObject* Death = nullptr;  ///< death overlay, shown by fallingDead
+  engine::Ref<engine::SceneObject> Death;  ///< death overlay, shown by fallingDead
   bool brekkaTakePlayer = false;         ///< Brekka holds the player; set by her catch, cleared here
-  engine::Transform* brekka = nullptr;     ///< Brekka, carries EnemyAIBrekka
-  engine::Transform* brekkaEye = nullptr;  ///< her eye point; the view turns towards it
-  engine::Transform* playerEye = nullptr;  ///< the player's view pivot that turns
+  engine::Ref<engine::Transform> brekka;     ///< Brekka, carries EnemyAIBrekka
+  engine::Ref<engine::Transform> brekkaEye;  ///< her eye point; the view turns towards it
+  engine::Ref<engine::Transform> playerEye;  ///< the player's view pivot that turns
   float speed = 1.0f;                      ///< turning rate of the view, radians per second
-  engine::SceneObject* joystick = nullptr;       ///< movement stick, hidden when caught
-  engine::SceneObject* swipe = nullptr;          ///< look pad, hidden when caught
-  engine::SceneObject* duckaKnapp = nullptr;     ///< crouch button, hidden when caught
-  engine::SceneObject* optionButton = nullptr;   ///< options button, hidden when caught
-  engine::SceneObject* trapButton = nullptr;     ///< bear-trap button, hidden when caught
-  engine::SceneObject* trapBar = nullptr;        ///< bear-trap bar, hidden when caught
-  engine::SceneObject* bedButton1 = nullptr;     ///< hide-under-bed button 1, hidden when caught
-  engine::SceneObject* bedButton2 = nullptr;     ///< hide-under-bed button 2, hidden when caught
-  engine::SceneObject* bedButton3 = nullptr;     ///< hide-under-bed button 3, hidden when caught
-  engine::SceneObject* CoffinButton1 = nullptr;  ///< house coffin button, hidden at a catch only
-  engine::SceneObject* CoffinButton2 = nullptr;  ///< backyard coffin button, hidden at a catch only
-  engine::SceneObject* CarButton = nullptr;      ///< car button, hidden at a catch only
-  engine::UiImage* removeBar = nullptr;          ///< bear-trap removal bar; emptied when caught
-  engine::SceneObject* playerHukaKnapp = nullptr;       ///< carries playerCrawl
-  engine::SceneObject* footstepScriptHolder = nullptr;  ///< carries Footsteps
-  engine::SceneObject* player = nullptr;      ///< the player, carries FPSControllerNEW; inactive while hiding
-  engine::SceneObject* dooropener = nullptr;  ///< carries openDoors
-  engine::SceneObject* seeHolder = nullptr;   ///< carries pickUp
-  engine::SceneObject* playerStop = nullptr;  ///< "Main Camera", found at start; its field of view zooms
-  CameraFollowExample* playerStopscript = nullptr;  ///< touch look on playerStop, found at start; disabled when caught
-  engine::SceneObject* MainCam = nullptr;     ///< carries the clip player with "PlayerDie"
+  engine::Ref<engine::SceneObject> joystick;       ///< movement stick, hidden when caught
+  engine::Ref<engine::SceneObject> swipe;          ///< look pad, hidden when caught
+  engine::Ref<engine::SceneObject> duckaKnapp;     ///< crouch button, hidden when caught
+  engine::Ref<engine::SceneObject> optionButton;   ///< options button, hidden when caught
+  engine::Ref<engine::SceneObject> trapButton;     ///< bear-trap button, hidden when caught
+  engine::Ref<engine::SceneObject> trapBar;        ///< bear-trap bar, hidden when caught
+  engine::Ref<engine::SceneObject> bedButton1;     ///< hide-under-bed button 1, hidden when caught
+  engine::Ref<engine::SceneObject> bedButton2;     ///< hide-under-bed button 2, hidden when caught
+  engine::Ref<engine::SceneObject> bedButton3;     ///< hide-under-bed button 3, hidden when caught
+  engine::Ref<engine::SceneObject> CoffinButton1;  ///< house coffin button, hidden at a catch only
+  engine::Ref<engine::SceneObject> CoffinButton2;  ///< backyard coffin button, hidden at a catch only
+  engine::Ref<engine::SceneObject> CarButton;      ///< car button, hidden at a catch only
+  engine::Ref<engine::UiImage> removeBar;          ///< bear-trap removal bar; emptied when caught
+  engine::Ref<engine::SceneObject> playerHukaKnapp;       ///< carries playerCrawl
+  engine::Ref<engine::SceneObject> footstepScriptHolder;  ///< carries Footsteps
+  engine::Ref<engine::SceneObject> player;      ///< the player, carries FPSControllerNEW; inactive while hiding
+  engine::Ref<engine::SceneObject> dooropener;  ///< carries openDoors
+  engine::Ref<engine::SceneObject> seeHolder;   ///< carries pickUp
+  engine::Ref<engine::SceneObject> playerStop;  ///< "Main Camera", found at start; its field of view zooms
+  engine::Ref<CameraFollowExample> playerStopscript;  ///< touch look on playerStop, found at start; disabled when caught
+  engine::Ref<engine::SceneObject> MainCam;     ///< carries the clip player with "PlayerDie"
   bool startFOV = false;                      ///< the catch zoom runs; set by her catch
   bool stopFOV = false;                       ///< the catch zoom reached kZoomedFov
-  engine::SceneObject* soundHolder = nullptr;  ///< carries soundEffects
+  engine::Ref<engine::SceneObject> soundHolder;  ///< carries soundEffects
   bool soundPlaying = false;  ///< the caught sound has started; stays set for the rest of the run
   /// Carries endDay, playerInBeartrap, InventoryController and brekkaRestart.
-  engine::SceneObject* gameController = nullptr;
+  engine::Ref<engine::SceneObject> gameController;
 
   /// Engine call, once: finds playerStop and playerStopscript.
   void start() override;

@@ -6,7 +6,6 @@
 #include "audio/backgroundSound.h"
 #include "day_cycle/BearTrapSweep.h"
 #include "day_cycle/MainCameraLook.h"
-#include "day_cycle/UnsetReferences.h"
 #include "day_cycle/furnitureControlls.h"
 #include "day_cycle/resetDay.h"
 #include "day_cycle/startNewDay.h"
@@ -70,12 +69,12 @@ void playerCaughtUnderBed::registerType(engine::ComponentRegistry& registry) {
       .field("optionButton", &T::optionButton)
       .field("mittPrick", &T::mittPrick)
       .field("allBedButtons", &T::allBedButtons)
-      .field("dropButtonHolder", &T::dropButtonHolder)
-      .field("shootButtonHolder", &T::shootButtonHolder)
+      .field("dropButtonHolder", &T::dropButtonHolder).optional()
+      .field("shootButtonHolder", &T::shootButtonHolder).optional()
       .field("dropButton", &T::dropButton)
-      .field("remoteAndSprayButtonParent", &T::remoteAndSprayButtonParent)
+      .field("remoteAndSprayButtonParent", &T::remoteAndSprayButtonParent).optional()
       .field("furnitureHolder", &T::furnitureHolder)
-      .field("beartraps", &T::beartraps)
+      .field("beartraps", &T::beartraps).optional()
       .field("bedCam1Holder", &T::bedCam1Holder)
       .field("bedCam2Holder", &T::bedCam2Holder)
       .field("bedCam3Holder", &T::bedCam3Holder)
@@ -85,21 +84,20 @@ void playerCaughtUnderBed::registerType(engine::ComponentRegistry& registry) {
       .field("bedButton1", &T::bedButton1)
       .field("bedButton2", &T::bedButton2)
       .field("bedButton3", &T::bedButton3)
-      .field("playerStop", &T::playerStop)
-      .field("playerStopscript", &T::playerStopscript)
+      .field("playerStop", &T::playerStop).optional()
+      .field("playerStopscript", &T::playerStopscript).optional()
       .field("DoorHolder", &T::DoorHolder)
       .field("PickUpHolder", &T::PickUpHolder)
       .field("soundHolder2", &T::soundHolder2)
       .field("teddyMusicHolder", &T::teddyMusicHolder)
       .field("brekkaHuntMusicHolder", &T::brekkaHuntMusicHolder)
       .field("bastuSteamHolder", &T::bastuSteamHolder)
-      .field("spraySoundholder", &T::spraySoundholder)
+      .field("spraySoundholder", &T::spraySoundholder).optional()
       .looksUpObject("Main Camera")
       .playsClip("PlayerInBed");
 }
 
 engine::Sequence playerCaughtUnderBed::EndDayUnderBed() {
-  reportReferences();
   show(mittPrick, false);
   co_await engine::waitSeconds(kMusicWait);
   blackOut();
@@ -113,20 +111,6 @@ engine::Sequence playerCaughtUnderBed::EndDayUnderBed() {
 
 void playerCaughtUnderBed::beartrapDestroy() { sweepBearTraps(scene(), beartraps); }
 
-void playerCaughtUnderBed::reportReferences() const {
-  reportUnsetReferences(*this, {{"daysCountHolder", daysCountHolder != nullptr},
-                                {"Player", Player != nullptr},
-                                {"PlayerStartPos", PlayerStartPos != nullptr},
-                                {"playerCam", playerCam != nullptr},
-                                {"Brekka", Brekka != nullptr},
-                                {"BrekkaStartPos", BrekkaStartPos != nullptr},
-                                {"blackScreenTexture", blackScreenTexture != nullptr},
-                                {"playerBedAnim", playerBedAnim != nullptr},
-                                {"playerInBedCam", playerInBedCam != nullptr},
-                                {"furnitureHolder", furnitureHolder != nullptr},
-                                {"DoorHolder", DoorHolder != nullptr},
-                                {"PickUpHolder", PickUpHolder != nullptr}});
-}
 
 void playerCaughtUnderBed::blackOut() {
   if (auto* music = componentOf<fadeUpDownTeddyMusic>(teddyMusicHolder)) music->playerCaught = true;

@@ -42,46 +42,46 @@ class playerCaughtUnderBed : public engine::Component {
   /// Speed of "PlayerInBed" at the reset: played backward so fast it is at its start at once.
   static constexpr float kRewindSpeed = -50.0f;
 
-  engine::UiImage* blackScreenTexture = nullptr;  ///< full-screen black image, faded in
-  engine::SceneObject* daysCountHolder = nullptr;  ///< carries startNewDay and resetDay
-  engine::SceneObject* playerBedAnim = nullptr;    ///< the in-bed rig's clip player ("PlayerInBed")
-  engine::SceneObject* playerInBedCam = nullptr;   ///< the in-bed camera rig
-  engine::SceneObject* Brekka = nullptr;           ///< the enemy, carries EnemyAIBrekka
-  engine::Transform* BrekkaStartPos = nullptr;     ///< her position at the start of a day
-  engine::SceneObject* Player = nullptr;           ///< the player
-  engine::Transform* PlayerStartPos = nullptr;     ///< the player's position and rotation in bed
-  engine::Transform* playerCam = nullptr;          ///< the player's camera; its local rotation is cleared
-  engine::SceneObject* joystick = nullptr;         ///< the on-screen stick, hidden at the reset
-  engine::UiImage* joystickTexture = nullptr;      ///< the stick's knob
-  engine::UiImage* joystickRingTexture = nullptr;  ///< the stick's ring
-  engine::SceneObject* crouchButton = nullptr;     ///< hidden at the reset
-  engine::SceneObject* optionButton = nullptr;     ///< hidden at the reset
-  engine::SceneObject* mittPrick = nullptr;        ///< the centre dot, hidden
-  engine::SceneObject* allBedButtons = nullptr;    ///< the hide-under-bed buttons' holder, shown
-  engine::SceneObject* dropButtonHolder = nullptr;   ///< shown at the reset
-  engine::SceneObject* shootButtonHolder = nullptr;  ///< shown at the reset
-  engine::SceneObject* dropButton = nullptr;         ///< hidden at the reset
-  engine::SceneObject* remoteAndSprayButtonParent = nullptr;  ///< shown at the reset
-  engine::SceneObject* furnitureHolder = nullptr;  ///< carries furnitureControlls
-  std::vector<engine::SceneObject*> beartraps;     ///< the last bear-trap sweep (see sweepBearTraps)
-  engine::SceneObject* bedCam1Holder = nullptr;    ///< active while the player hides under bed 1
-  engine::SceneObject* bedCam2Holder = nullptr;    ///< active while the player hides under bed 2
-  engine::SceneObject* bedCam3Holder = nullptr;    ///< active while the player hides under bed 3
-  engine::SceneObject* bedCam1 = nullptr;          ///< under-bed camera 1, carries bedEyes
-  engine::SceneObject* bedCam2 = nullptr;          ///< under-bed camera 2, carries bedEyes2
-  engine::SceneObject* bedCam3 = nullptr;          ///< under-bed camera 3, carries bedEyes3
-  engine::SceneObject* bedButton1 = nullptr;       ///< hide button 1, carries bedButton
-  engine::SceneObject* bedButton2 = nullptr;       ///< hide button 2, carries bedButton2
-  engine::SceneObject* bedButton3 = nullptr;       ///< hide button 3, carries bedButton3
-  engine::SceneObject* playerStop = nullptr;       ///< "Main Camera", found when the player leaves the bed
-  CameraFollowExample* playerStopscript = nullptr;  ///< its touch look; the pitch is cleared
-  engine::SceneObject* DoorHolder = nullptr;       ///< carries openDoors
-  engine::SceneObject* PickUpHolder = nullptr;     ///< carries pickUp
-  engine::SceneObject* soundHolder2 = nullptr;     ///< carries backgroundSound, faded out
-  engine::SceneObject* teddyMusicHolder = nullptr;       ///< carries fadeUpDownTeddyMusic
-  engine::SceneObject* brekkaHuntMusicHolder = nullptr;  ///< carries fadeUpDownBrekkaHunt
-  engine::SceneObject* bastuSteamHolder = nullptr;       ///< sauna steam, switched off
-  engine::SceneObject* spraySoundholder = nullptr;       ///< pepper-spray sound, switched off
+  engine::Ref<engine::UiImage> blackScreenTexture;  ///< full-screen black image, faded in
+  engine::Ref<engine::SceneObject> daysCountHolder;  ///< carries startNewDay and resetDay
+  engine::Ref<engine::SceneObject> playerBedAnim;    ///< the in-bed rig's clip player ("PlayerInBed")
+  engine::Ref<engine::SceneObject> playerInBedCam;   ///< the in-bed camera rig
+  engine::Ref<engine::SceneObject> Brekka;           ///< the enemy, carries EnemyAIBrekka
+  engine::Ref<engine::Transform> BrekkaStartPos;     ///< her position at the start of a day
+  engine::Ref<engine::SceneObject> Player;           ///< the player
+  engine::Ref<engine::Transform> PlayerStartPos;     ///< the player's position and rotation in bed
+  engine::Ref<engine::Transform> playerCam;          ///< the player's camera; its local rotation is cleared
+  engine::Ref<engine::SceneObject> joystick;         ///< the on-screen stick, hidden at the reset
+  engine::Ref<engine::UiImage> joystickTexture;      ///< the stick's knob
+  engine::Ref<engine::UiImage> joystickRingTexture;  ///< the stick's ring
+  engine::Ref<engine::SceneObject> crouchButton;     ///< hidden at the reset
+  engine::Ref<engine::SceneObject> optionButton;     ///< hidden at the reset
+  engine::Ref<engine::SceneObject> mittPrick;        ///< the centre dot, hidden
+  engine::Ref<engine::SceneObject> allBedButtons;    ///< the hide-under-bed buttons' holder, shown
+  engine::Ref<engine::SceneObject> dropButtonHolder;   ///< shown at the reset
+  engine::Ref<engine::SceneObject> shootButtonHolder;  ///< shown at the reset
+  engine::Ref<engine::SceneObject> dropButton;         ///< hidden at the reset
+  engine::Ref<engine::SceneObject> remoteAndSprayButtonParent;  ///< shown at the reset
+  engine::Ref<engine::SceneObject> furnitureHolder;  ///< carries furnitureControlls
+  std::vector<engine::Ref<engine::SceneObject>> beartraps;     ///< the last bear-trap sweep (see sweepBearTraps)
+  engine::Ref<engine::SceneObject> bedCam1Holder;    ///< active while the player hides under bed 1
+  engine::Ref<engine::SceneObject> bedCam2Holder;    ///< active while the player hides under bed 2
+  engine::Ref<engine::SceneObject> bedCam3Holder;    ///< active while the player hides under bed 3
+  engine::Ref<engine::SceneObject> bedCam1;          ///< under-bed camera 1, carries bedEyes
+  engine::Ref<engine::SceneObject> bedCam2;          ///< under-bed camera 2, carries bedEyes2
+  engine::Ref<engine::SceneObject> bedCam3;          ///< under-bed camera 3, carries bedEyes3
+  engine::Ref<engine::SceneObject> bedButton1;       ///< hide button 1, carries bedButton
+  engine::Ref<engine::SceneObject> bedButton2;       ///< hide button 2, carries bedButton2
+  engine::Ref<engine::SceneObject> bedButton3;       ///< hide button 3, carries bedButton3
+  engine::Ref<engine::SceneObject> playerStop;       ///< "Main Camera", found when the player leaves the bed
+  engine::Ref<CameraFollowExample> playerStopscript;  ///< its touch look; the pitch is cleared
+  engine::Ref<engine::SceneObject> DoorHolder;       ///< carries openDoors
+  engine::Ref<engine::SceneObject> PickUpHolder;     ///< carries pickUp
+  engine::Ref<engine::SceneObject> soundHolder2;     ///< carries backgroundSound, faded out
+  engine::Ref<engine::SceneObject> teddyMusicHolder;       ///< carries fadeUpDownTeddyMusic
+  engine::Ref<engine::SceneObject> brekkaHuntMusicHolder;  ///< carries fadeUpDownBrekkaHunt
+  engine::Ref<engine::SceneObject> bastuSteamHolder;       ///< sauna steam, switched off
+  engine::Ref<engine::SceneObject> spraySoundholder;       ///< pepper-spray sound, switched off
 
   /// The under-bed end of day; the enemy brain starts it on this component when she finds the
   /// player under a bed, once per catch.
@@ -90,7 +90,6 @@ class playerCaughtUnderBed : public engine::Component {
   void beartrapDestroy();
 
  private:
-  void reportReferences() const;
   void blackOut();
   void leaveBed();
   void bedPass();

@@ -21,8 +21,8 @@ class playerResetFloor : public engine::Component {
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  engine::SceneObject* player = nullptr;        ///< the player's object, moved back
-  engine::Transform* playerResetPos = nullptr;  ///< where the player is put
+  engine::Ref<engine::SceneObject> player;        ///< the player's object, moved back
+  engine::Ref<engine::Transform> playerResetPos;  ///< where the player is put
 
   /// Engine call: a trigger volume was entered.
   void onTriggerEnter(engine::SceneObject& other) override;

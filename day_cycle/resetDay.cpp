@@ -14,7 +14,7 @@ namespace {
 
 struct DoorClip {
   std::string_view field;
-  engine::SceneObject* resetDay::*door;
+  engine::Ref<engine::SceneObject> resetDay::*door;
   std::string_view clip;
 };
 
@@ -77,7 +77,7 @@ void resetDay::resetDays() {
     else clips->play(d.clip);
   }
   if (unplayed.empty()) return;
-  engine::logLine("day", "resetDay on \"" + object().name() + "\": no door object with a clip player for " +
+  engine::logLine("day", engine::describe(*this) + ": no door object with a clip player for " +
                              unplayed + "; those stay as they are");
 }
 

@@ -20,8 +20,8 @@ class resetFloorTrigger : public engine::Component {
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  engine::SceneObject* bats = nullptr;           ///< the bats, shown
-  engine::SceneObject* triggerHolder = nullptr;  ///< destroyed once the bats are out
+  engine::Ref<engine::SceneObject> bats;           ///< the bats, shown
+  engine::Ref<engine::SceneObject> triggerHolder;  ///< destroyed once the bats are out
 
   /// Engine call: a trigger volume was entered.
   void onTriggerEnter(engine::SceneObject& other) override;

@@ -1,6 +1,7 @@
 #include "day_cycle/startNewDay.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "audio/backgroundSound.h"
@@ -168,27 +169,30 @@ engine::Sequence startNewDay::newDay() {
   daysCounter += 1.0f;
   int day = static_cast<int>(daysCounter);
   bool hardLevels = level() == 2 || level() == 3;
+  // Kept in this frame and passed by reference: the wake-up outlives waits.
+  std::optional<WakeUp> next;
   switch (day) {
-    case 2: co_await wakeUp({2, day2, day2Text, "PlayerInBed2", false}); break;
-    case 3: co_await wakeUp({3, day3, day3Text, "PlayerInBed3", requestInterstitial()}); break;
-    case 4: requestInterstitial(); co_await wakeUp({4, day4, day4Text, "PlayerInBed2", false}); break;
+    case 2: next = WakeUp{2, day2, day2Text, "PlayerInBed2", false}; break;
+    case 3: next = WakeUp{3, day3, day3Text, "PlayerInBed3", requestInterstitial()}; break;
+    case 4: requestInterstitial(); next = WakeUp{4, day4, day4Text, "PlayerInBed2", false}; break;
     case 5: {
       bool interstitial = requestInterstitial();
       bool lastDay = hardLevels || !paintingComplete();
-      co_await wakeUp({5, lastDay ? day5LastDay : day5, lastDay ? day5LastDayText : day5Text,
-                       "PlayerInBed", interstitial});
+      next = WakeUp{5, lastDay ? day5LastDay : day5, lastDay ? day5LastDayText : day5Text, "PlayerInBed",
+                    interstitial};
       break;
     }
     case 6:
-      if (paintingComplete()) co_await wakeUp({6, day6, day6Text, "PlayerInBed2", false});
+      if (paintingComplete()) next = WakeUp{6, day6, day6Text, "PlayerInBed2", false};
       else gameOver();
       break;
     case 7: gameOver(); break;
     default: break;
   }
+  if (next) co_await wakeUp(*next);
 }
 
-engine::Sequence startNewDay::wakeUp(WakeUp day) {
+engine::Sequence startNewDay::wakeUp(const WakeUp& day) {
   fadeTextSpeed = 3.0f;
   playTitleSound();
   titleShown(day.day, day.title);
@@ -297,7 +301,8 @@ bool startNewDay::requestInterstitial() {
   return true;
 }
 
-engine::Sequence startNewDay::fadeImage(engine::UiImage* image, float startLevel, float endLevel) {
+engine::Sequence startNewDay::fadeImage(const engine::Ref<engine::UiImage>& image, float startLevel,
+                                        float endLevel) {
   float t = 0.0f;
   for (;;) {
     float alpha = startLevel + (endLevel - startLevel) * std::clamp(t, 0.0f, 1.0f);

@@ -26,66 +26,66 @@ class startNewDay : public engine::Component {
   static void registerType(engine::ComponentRegistry& registry);
 
   float fadeTextSpeed = 1.0f;  ///< a title fade lasts 1/fadeTextSpeed seconds
-  engine::UiImage* blackScreenTexture = nullptr;
-  engine::SceneObject* bloodOnBed = nullptr;
-  engine::SceneObject* bloodscreenDay4 = nullptr;
-  engine::UiImage* day2 = nullptr;
-  engine::UiImage* day3 = nullptr;
-  engine::UiImage* day4 = nullptr;
-  engine::UiImage* day5 = nullptr;
-  engine::UiImage* day5LastDay = nullptr;
-  engine::UiImage* day6 = nullptr;
-  engine::UiImage* day1 = nullptr;
-  engine::SceneObject* day1Text = nullptr;
-  engine::SceneObject* day2Text = nullptr;
-  engine::SceneObject* day3Text = nullptr;
-  engine::SceneObject* day4Text = nullptr;
-  engine::SceneObject* day5Text = nullptr;
-  engine::SceneObject* day5LastDayText = nullptr;
-  engine::SceneObject* day6Text = nullptr;
-  engine::SceneObject* animationHolder = nullptr;  ///< the in-bed rig's clip player
-  engine::SceneObject* playerInBed = nullptr;
-  engine::SceneObject* Player = nullptr;
-  engine::Transform* playerCam = nullptr;
-  engine::SceneObject* clipPlaneHolder = nullptr;  ///< its camera's far clip follows the fog setting
-  engine::SceneObject* joystick = nullptr;
-  engine::UiImage* joystickTexture = nullptr;
-  engine::UiImage* joystickRingTexture = nullptr;
-  engine::SceneObject* crouchButton = nullptr;
-  engine::SceneObject* optionButton = nullptr;
-  engine::SceneObject* allBedButtons = nullptr;
-  engine::SceneObject* mittPrick = nullptr;
-  engine::SceneObject* Brekka = nullptr;
-  engine::SceneObject* BrekkaEye = nullptr;
-  engine::SceneObject* BrekkaEyeColor = nullptr;
+  engine::Ref<engine::UiImage> blackScreenTexture;
+  engine::Ref<engine::SceneObject> bloodOnBed;
+  engine::Ref<engine::SceneObject> bloodscreenDay4;
+  engine::Ref<engine::UiImage> day2;
+  engine::Ref<engine::UiImage> day3;
+  engine::Ref<engine::UiImage> day4;
+  engine::Ref<engine::UiImage> day5;
+  engine::Ref<engine::UiImage> day5LastDay;
+  engine::Ref<engine::UiImage> day6;
+  engine::Ref<engine::UiImage> day1;
+  engine::Ref<engine::SceneObject> day1Text;
+  engine::Ref<engine::SceneObject> day2Text;
+  engine::Ref<engine::SceneObject> day3Text;
+  engine::Ref<engine::SceneObject> day4Text;
+  engine::Ref<engine::SceneObject> day5Text;
+  engine::Ref<engine::SceneObject> day5LastDayText;
+  engine::Ref<engine::SceneObject> day6Text;
+  engine::Ref<engine::SceneObject> animationHolder;  ///< the in-bed rig's clip player
+  engine::Ref<engine::SceneObject> playerInBed;
+  engine::Ref<engine::SceneObject> Player;
+  engine::Ref<engine::Transform> playerCam;
+  engine::Ref<engine::SceneObject> clipPlaneHolder;  ///< its camera's far clip follows the fog setting
+  engine::Ref<engine::SceneObject> joystick;
+  engine::Ref<engine::UiImage> joystickTexture;
+  engine::Ref<engine::UiImage> joystickRingTexture;
+  engine::Ref<engine::SceneObject> crouchButton;
+  engine::Ref<engine::SceneObject> optionButton;
+  engine::Ref<engine::SceneObject> allBedButtons;
+  engine::Ref<engine::SceneObject> mittPrick;
+  engine::Ref<engine::SceneObject> Brekka;
+  engine::Ref<engine::SceneObject> BrekkaEye;
+  engine::Ref<engine::SceneObject> BrekkaEyeColor;
   float daysCounter = 1.0f;  ///< the current day; the scene must give 1
-  engine::SceneObject* doorRoom2 = nullptr;
-  engine::SceneObject* gameController = nullptr;  ///< carries playerDead
-  engine::SceneObject* soundHolder = nullptr;     ///< carries SoundEffectsPlayerInBed
-  engine::SceneObject* soundHolder2 = nullptr;    ///< carries backgroundSound
-  engine::SceneObject* musicHolder = nullptr;
-  engine::SceneObject* musicHolderNightmare = nullptr;
-  engine::SceneObject* kliverUrBedLjud = nullptr;
-  engine::SceneObject* haveToLeaveText = nullptr;
-  engine::SceneObject* KnarrandeGolv = nullptr;
-  engine::SceneObject* KnarrandeGolvExtreme = nullptr;
+  engine::Ref<engine::SceneObject> doorRoom2;
+  engine::Ref<engine::SceneObject> gameController;  ///< carries playerDead
+  engine::Ref<engine::SceneObject> soundHolder;     ///< carries SoundEffectsPlayerInBed
+  engine::Ref<engine::SceneObject> soundHolder2;    ///< carries backgroundSound
+  engine::Ref<engine::SceneObject> musicHolder;
+  engine::Ref<engine::SceneObject> musicHolderNightmare;
+  engine::Ref<engine::SceneObject> kliverUrBedLjud;
+  engine::Ref<engine::SceneObject> haveToLeaveText;
+  engine::Ref<engine::SceneObject> KnarrandeGolv;
+  engine::Ref<engine::SceneObject> KnarrandeGolvExtreme;
   float RandomNRTavelbitar = 0.0f;  ///< which placement of the painting pieces: 1, 2 or 3
-  engine::SceneObject* tavla = nullptr;
+  engine::Ref<engine::SceneObject> tavla;
   bool tavelbit1 = false;
   bool tavelbit2 = false;
   bool tavelbit3 = false;
   bool tavelbit4 = false;
   bool allaTavelbitarOnPlace = false;
-  engine::SceneObject* playerGetExtraDay = nullptr;  ///< carries BrekkaGoneText
-  engine::SceneObject* tavelBitPlace1 = nullptr;
-  engine::SceneObject* tavelBitPlace2 = nullptr;
-  engine::SceneObject* tavelBitPlace3 = nullptr;
+  engine::Ref<engine::SceneObject> playerGetExtraDay;  ///< carries BrekkaGoneText
+  engine::Ref<engine::SceneObject> tavelBitPlace1;
+  engine::Ref<engine::SceneObject> tavelBitPlace2;
+  engine::Ref<engine::SceneObject> tavelBitPlace3;
   const engine::Template* Teddy = nullptr;
-  engine::Transform* TeddyPos = nullptr;
+  engine::Ref<engine::Transform> TeddyPos;
   bool nivellaAppeard = false;  ///< the teddy lies in the cradle: it is no longer put back
-  engine::SceneObject* BrekkaMessage = nullptr;
-  engine::SceneObject* bloodHanging = nullptr;
-  engine::SceneObject* rats = nullptr;
+  engine::Ref<engine::SceneObject> BrekkaMessage;
+  engine::Ref<engine::SceneObject> bloodHanging;
+  engine::Ref<engine::SceneObject> rats;
 
   /// The next day: returns the sequence; the under-bed end of day runs it on its own runner.
   engine::Sequence newDay();
@@ -107,8 +107,8 @@ class startNewDay : public engine::Component {
   /// What differs between the wake-ups of days 2 to 6.
   struct WakeUp {
     int day;
-    engine::UiImage* title;
-    engine::SceneObject* titleText;
+    engine::Ref<engine::UiImage> title;
+    engine::Ref<engine::SceneObject> titleText;
     std::string_view bedClip;
     bool afterInterstitial;
   };
@@ -116,13 +116,13 @@ class startNewDay : public engine::Component {
   engine::Sequence dayOne();
   void setUpLevel(int level);
   void setUpPainting();
-  engine::Sequence wakeUp(WakeUp day);
+  engine::Sequence wakeUp(const WakeUp& day);
   engine::Sequence teddyReturn();
   void returnToPlay(const WakeUp& day);
   void gameOver();
   bool paintingComplete() const;
   bool requestInterstitial();
-  engine::Sequence fadeImage(engine::UiImage* image, float startLevel, float endLevel);
+  engine::Sequence fadeImage(const engine::Ref<engine::UiImage>& image, float startLevel, float endLevel);
   void titleShown(int day, const engine::UiImage* title);
   void playTitleSound();
   void crossFadeBedClip(std::string_view clip);

@@ -21,7 +21,7 @@ engine::AudioSource* stopMusik::source() const { return object().getComponent<en
 void stopMusik::start() {
   engine::AudioSource* music = source();
   if (!music) {
-    engine::logLine("day", "stopMusik on \"" + object().name() + "\" has no sound source to switch");
+    engine::logLine("day", engine::describe(*this) + " has no sound source to switch");
     return;
   }
   if (engine().preferences().getInt(kMusicKey, 0) == 0) music->play();

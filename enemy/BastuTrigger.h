@@ -20,7 +20,7 @@ class BastuTrigger : public engine::Component {
   /// Door seconds she gets again when she leaves the volume.
   static constexpr float kDoorSeconds = 20.0f;
 
-  engine::SceneObject* brekka = nullptr;  ///< carries EnemyAIBrekka
+  engine::Ref<engine::SceneObject> brekka;  ///< carries EnemyAIBrekka
 
   /// Engine call: the player hides here; Brekka is in the sauna.
   void onTriggerEnter(engine::SceneObject& other) override;

@@ -70,7 +70,7 @@ constexpr float kSaunaDoorSeconds = 20.0f;
 constexpr float kSaunaReleaseSeconds = 30.0f;
 
 // The sixteen patrol points; a pick p of 1..32 selects kNavPoints[ceil(p / 2) - 1].
-constexpr std::array<engine::Transform * EnemyAIBrekka::*, 16> kNavPoints{
+constexpr std::array<engine::Ref<engine::Transform> EnemyAIBrekka::*, 16> kNavPoints{
     &EnemyAIBrekka::nav1,  &EnemyAIBrekka::nav2,  &EnemyAIBrekka::nav3,  &EnemyAIBrekka::nav4,
     &EnemyAIBrekka::nav5,  &EnemyAIBrekka::nav6,  &EnemyAIBrekka::nav7,  &EnemyAIBrekka::nav8,
     &EnemyAIBrekka::nav9,  &EnemyAIBrekka::nav10, &EnemyAIBrekka::nav11, &EnemyAIBrekka::nav12,
@@ -96,9 +96,9 @@ glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 
 void EnemyAIBrekka::registerType(engine::ComponentRegistry& registry) {
   auto type = registry.add<EnemyAIBrekka>();
-  type.field("GameIsDone", &EnemyAIBrekka::GameIsDone)
+  type.field("GameIsDone", &EnemyAIBrekka::GameIsDone).optional()
       .field("brekkaEye", &EnemyAIBrekka::brekkaEye)
-      .field("target", &EnemyAIBrekka::target)
+      .field("target", &EnemyAIBrekka::target).optional()
       .field("bedtargetTemp1", &EnemyAIBrekka::bedtargetTemp1)
       .field("bedtargetTemp2", &EnemyAIBrekka::bedtargetTemp2)
       .field("bedtargetTemp3", &EnemyAIBrekka::bedtargetTemp3)
@@ -129,28 +129,28 @@ void EnemyAIBrekka::registerType(engine::ComponentRegistry& registry) {
       .field("bastuBom", &EnemyAIBrekka::bastuBom)
       .field("StartbastuSafeTimer", &EnemyAIBrekka::StartbastuSafeTimer)
       .field("bastuSafeTimer", &EnemyAIBrekka::bastuSafeTimer)
-      .field("player", &EnemyAIBrekka::player)
+      .field("player", &EnemyAIBrekka::player).optional()
       .field("Player", &EnemyAIBrekka::Player)
-      .field("playerPos", &EnemyAIBrekka::playerPos)
-      .field("navComponent", &EnemyAIBrekka::navComponent)
+      .field("playerPos", &EnemyAIBrekka::playerPos).optional()
+      .field("navComponent", &EnemyAIBrekka::navComponent).optional()
       .field("number", &EnemyAIBrekka::number)
       .field("speed", &EnemyAIBrekka::speed)
-      .field("nav1", &EnemyAIBrekka::nav1)
-      .field("nav2", &EnemyAIBrekka::nav2)
-      .field("nav3", &EnemyAIBrekka::nav3)
-      .field("nav4", &EnemyAIBrekka::nav4)
-      .field("nav5", &EnemyAIBrekka::nav5)
-      .field("nav6", &EnemyAIBrekka::nav6)
-      .field("nav7", &EnemyAIBrekka::nav7)
-      .field("nav8", &EnemyAIBrekka::nav8)
-      .field("nav9", &EnemyAIBrekka::nav9)
-      .field("nav10", &EnemyAIBrekka::nav10)
-      .field("nav11", &EnemyAIBrekka::nav11)
-      .field("nav12", &EnemyAIBrekka::nav12)
-      .field("nav13", &EnemyAIBrekka::nav13)
-      .field("nav14", &EnemyAIBrekka::nav14)
-      .field("nav15", &EnemyAIBrekka::nav15)
-      .field("nav16", &EnemyAIBrekka::nav16)
+      .field("nav1", &EnemyAIBrekka::nav1).optional()
+      .field("nav2", &EnemyAIBrekka::nav2).optional()
+      .field("nav3", &EnemyAIBrekka::nav3).optional()
+      .field("nav4", &EnemyAIBrekka::nav4).optional()
+      .field("nav5", &EnemyAIBrekka::nav5).optional()
+      .field("nav6", &EnemyAIBrekka::nav6).optional()
+      .field("nav7", &EnemyAIBrekka::nav7).optional()
+      .field("nav8", &EnemyAIBrekka::nav8).optional()
+      .field("nav9", &EnemyAIBrekka::nav9).optional()
+      .field("nav10", &EnemyAIBrekka::nav10).optional()
+      .field("nav11", &EnemyAIBrekka::nav11).optional()
+      .field("nav12", &EnemyAIBrekka::nav12).optional()
+      .field("nav13", &EnemyAIBrekka::nav13).optional()
+      .field("nav14", &EnemyAIBrekka::nav14).optional()
+      .field("nav15", &EnemyAIBrekka::nav15).optional()
+      .field("nav16", &EnemyAIBrekka::nav16).optional()
       .field("seePlayer", &EnemyAIBrekka::seePlayer)
       .field("seePlayerTimer", &EnemyAIBrekka::seePlayerTimer)
       .field("waypointStop", &EnemyAIBrekka::waypointStop)
@@ -206,7 +206,7 @@ void EnemyAIBrekka::registerType(engine::ComponentRegistry& registry) {
       .field("soundHolder3", &EnemyAIBrekka::soundHolder3)
       .field("playerSounds", &EnemyAIBrekka::playerSounds)
       .field("brekkaSounds", &EnemyAIBrekka::brekkaSounds)
-      .field("NPoints", &EnemyAIBrekka::NPoints)
+      .field("NPoints", &EnemyAIBrekka::NPoints).optional()
       .field("seeStairs", &EnemyAIBrekka::seeStairs)
       .field("hitByArrow", &EnemyAIBrekka::hitByArrow)
       .field("hitByGun", &EnemyAIBrekka::hitByGun)
@@ -356,7 +356,7 @@ void EnemyAIBrekka::start() {
   target = patrolPoint(static_cast<int>(number));
   if (!navComponent) missing += std::string(missing.empty() ? "" : ", ") + "a NavAgent on her own object";
   if (!missing.empty()) {
-    engine::logLine("enemy", "EnemyAIBrekka on \"" + object().name() + "\" finds no " + missing +
+    engine::logLine("enemy", engine::describe(*this) + " finds no " + missing +
                                  "; the rules that need them do nothing");
   }
   setAgentSpeed(kPatrolSpeed);
@@ -901,7 +901,7 @@ void EnemyAIBrekka::checkCoffin(const bool& stillHiding) {
 void EnemyAIBrekka::hearing() {
   if (!brekkaHearObject || seePlayer || brekkaIsFollow) return;
   engine::SceneObject* marker = scene().find(kNoiseMarker);
-  target = marker ? &marker->transform() : nav1;
+  target = marker ? &marker->transform() : nav1.get();
   if (!atDoor()) setAgentSpeed(brekkasVarSpeed);
   walkClipSpeed(brekkasAnimSpeed);
   droppingBeartrap = false;
@@ -1085,8 +1085,10 @@ void EnemyAIBrekka::plainCatch() {
 }
 
 // She opens the coffin and pulls the player out before the strike.
-engine::Sequence EnemyAIBrekka::coffinCatch(engine::Transform* out, engine::SceneObject* head,
-                                            engine::SceneObject* lid, float lidAngle, std::string_view where) {
+engine::Sequence EnemyAIBrekka::coffinCatch(const engine::Ref<engine::Transform>& out,
+                                            const engine::Ref<engine::SceneObject>& head,
+                                            const engine::Ref<engine::SceneObject>& lid, float lidAngle,
+                                            std::string_view where) {
   if (player && out) player->setPosition(out->position());
   if (Player) Player->setActive(true);
   if (head) head->setActive(false);
@@ -1168,7 +1170,8 @@ void EnemyAIBrekka::newNav() {
   if (down()) return;
   droppingBeartrap = false;
   if (!brekkaHearObject) {
-    NPoints = scene().findAllWithTag("noiseobject");
+    const std::vector<engine::SceneObject*> markers = scene().findAllWithTag("noiseobject");
+    NPoints.assign(markers.begin(), markers.end());
     for (engine::SceneObject* marker : NPoints) scene().destroy(*marker);
     startSequence(cleaning());
   }

@@ -67,20 +67,20 @@ class EnemyAIBrekka : public engine::Component {
     DownSauna,     ///< killed in the sauna
   };
 
-  engine::SceneObject* GameIsDone = nullptr;        ///< read by the prison camera trigger
-  engine::Transform* brekkaEye = nullptr;           ///< her eye point; `distance` is measured from it
-  engine::Transform* target = nullptr;              ///< where she walks to; the agent follows it every step
-  engine::Transform* bedtargetTemp1 = nullptr;      ///< the spot in front of bed 1
-  engine::Transform* bedtargetTemp2 = nullptr;      ///< the spot in front of bed 2
-  engine::Transform* bedtargetTemp3 = nullptr;      ///< the spot in front of bed 3
-  engine::Transform* coffintargetTemp4 = nullptr;   ///< the spot in front of the house coffin
-  engine::Transform* coffintargetTempBY = nullptr;  ///< the spot in front of the backyard coffin
-  engine::Transform* cartargetTemp = nullptr;       ///< the spot beside the car
-  engine::SceneObject* bedCam1 = nullptr;           ///< under-bed view of bed 1; carries bedEyes
-  engine::SceneObject* bedCam2 = nullptr;           ///< under-bed view of bed 2; carries bedEyes2
-  engine::SceneObject* bedCam3 = nullptr;           ///< under-bed view of bed 3; carries bedEyes3
-  engine::SceneObject* coffinHead1 = nullptr;       ///< used by the catch sequence
-  engine::SceneObject* coffinHead2 = nullptr;       ///< used by the catch sequence
+  engine::Ref<engine::SceneObject> GameIsDone;        ///< read by the prison camera trigger
+  engine::Ref<engine::Transform> brekkaEye;           ///< her eye point; `distance` is measured from it
+  engine::Ref<engine::Transform> target;              ///< where she walks to; the agent follows it every step
+  engine::Ref<engine::Transform> bedtargetTemp1;      ///< the spot in front of bed 1
+  engine::Ref<engine::Transform> bedtargetTemp2;      ///< the spot in front of bed 2
+  engine::Ref<engine::Transform> bedtargetTemp3;      ///< the spot in front of bed 3
+  engine::Ref<engine::Transform> coffintargetTemp4;   ///< the spot in front of the house coffin
+  engine::Ref<engine::Transform> coffintargetTempBY;  ///< the spot in front of the backyard coffin
+  engine::Ref<engine::Transform> cartargetTemp;       ///< the spot beside the car
+  engine::Ref<engine::SceneObject> bedCam1;           ///< under-bed view of bed 1; carries bedEyes
+  engine::Ref<engine::SceneObject> bedCam2;           ///< under-bed view of bed 2; carries bedEyes2
+  engine::Ref<engine::SceneObject> bedCam3;           ///< under-bed view of bed 3; carries bedEyes3
+  engine::Ref<engine::SceneObject> coffinHead1;       ///< used by the catch sequence
+  engine::Ref<engine::SceneObject> coffinHead2;       ///< used by the catch sequence
   bool hidingUnderBed1 = false;                     ///< the player hides under bed 1 (hiding buttons)
   bool hidingUnderBed2 = false;                     ///< the player hides under bed 2
   bool hidingUnderBed3 = false;                     ///< the player hides under bed 3
@@ -95,33 +95,33 @@ class EnemyAIBrekka : public engine::Component {
   bool bastuTimeOff = false;     ///< the sauna door timer has fired
   float bastuTimer = 15.0f;      ///< seconds of heat the sauna still needs
   float bastuDoorTimer = 20.0f;  ///< seconds until she breaks out of the sauna
-  engine::SceneObject* bastuDoor = nullptr;      ///< the sauna door (clip player with "InnerdoorOpen")
-  engine::NavObstacle* bastuDoorCarv = nullptr;  ///< the sauna door's obstacle
-  engine::SceneObject* bastuBom = nullptr;       ///< the sauna door bar
+  engine::Ref<engine::SceneObject> bastuDoor;      ///< the sauna door (clip player with "InnerdoorOpen")
+  engine::Ref<engine::NavObstacle> bastuDoorCarv;  ///< the sauna door's obstacle
+  engine::Ref<engine::SceneObject> bastuBom;       ///< the sauna door bar
   bool StartbastuSafeTimer = false;              ///< the sauna release timer runs
   float bastuSafeTimer = 0.0f;                   ///< seconds of the sauna release timer
-  engine::Transform* player = nullptr;           ///< "Player", found at start
-  engine::SceneObject* Player = nullptr;         ///< the player's object (catch sequence)
-  engine::Transform* playerPos = nullptr;        ///< the camera "Main Camera", found at start
-  engine::NavAgent* navComponent = nullptr;      ///< her navigation agent, found on her object at start
+  engine::Ref<engine::Transform> player;           ///< "Player", found at start
+  engine::Ref<engine::SceneObject> Player;         ///< the player's object (catch sequence)
+  engine::Ref<engine::Transform> playerPos;        ///< the camera "Main Camera", found at start
+  engine::Ref<engine::NavAgent> navComponent;      ///< her navigation agent, found on her object at start
   float number = 0.0f;                           ///< the last random pick, 1 to 32
   float speed = 0.0f;                            ///< turn rate toward a target, radians per second
-  engine::Transform* nav1 = nullptr;             ///< patrol points "Nav1" ... "Nav16", found at start
-  engine::Transform* nav2 = nullptr;
-  engine::Transform* nav3 = nullptr;
-  engine::Transform* nav4 = nullptr;
-  engine::Transform* nav5 = nullptr;
-  engine::Transform* nav6 = nullptr;
-  engine::Transform* nav7 = nullptr;
-  engine::Transform* nav8 = nullptr;
-  engine::Transform* nav9 = nullptr;
-  engine::Transform* nav10 = nullptr;
-  engine::Transform* nav11 = nullptr;
-  engine::Transform* nav12 = nullptr;
-  engine::Transform* nav13 = nullptr;
-  engine::Transform* nav14 = nullptr;
-  engine::Transform* nav15 = nullptr;
-  engine::Transform* nav16 = nullptr;
+  engine::Ref<engine::Transform> nav1;             ///< patrol points "Nav1" ... "Nav16", found at start
+  engine::Ref<engine::Transform> nav2;
+  engine::Ref<engine::Transform> nav3;
+  engine::Ref<engine::Transform> nav4;
+  engine::Ref<engine::Transform> nav5;
+  engine::Ref<engine::Transform> nav6;
+  engine::Ref<engine::Transform> nav7;
+  engine::Ref<engine::Transform> nav8;
+  engine::Ref<engine::Transform> nav9;
+  engine::Ref<engine::Transform> nav10;
+  engine::Ref<engine::Transform> nav11;
+  engine::Ref<engine::Transform> nav12;
+  engine::Ref<engine::Transform> nav13;
+  engine::Ref<engine::Transform> nav14;
+  engine::Ref<engine::Transform> nav15;
+  engine::Ref<engine::Transform> nav16;
   bool seePlayer = false;         ///< she sees the player (sight; also set by the car start)
   bool seePlayerTimer = false;    ///< she follows without sight; the lost-sight timer runs
   bool waypointStop = false;      ///< she has reached her patrol point and waits
@@ -140,7 +140,7 @@ class EnemyAIBrekka : public engine::Component {
   bool attackingPlayer = false;   ///< she is catching the player
   bool huntPlayer = false;        ///< she hunts the player (drives the hunt music)
   bool brekkaIsFollow = false;    ///< she follows the player
-  engine::SceneObject* animationHolder = nullptr;  ///< carries her ClipPlayer and BrekkaFootstep
+  engine::Ref<engine::SceneObject> animationHolder;  ///< carries her ClipPlayer and BrekkaFootstep
   bool stopWalk = false;                           ///< latch: the standing clip is chosen for this stop
   bool brekkaHearObject = false;                   ///< she heard a noise and walks to its marker
   bool playerHidingUnderBed = false;               ///< the player hides under a bed
@@ -148,38 +148,38 @@ class EnemyAIBrekka : public engine::Component {
   bool playerHidingInCoffinBackyard = false;       ///< the player hides in the backyard coffin
   bool playerHidingInCar = false;                  ///< the player hides in the car
   bool brekkaLookUnderBed = false;                 ///< she looks under a bed (under-bed catch)
-  engine::SceneObject* allBedButtons = nullptr;    ///< the hiding buttons; hidden at a hiding-place catch
+  engine::Ref<engine::SceneObject> allBedButtons;    ///< the hiding buttons; hidden at a hiding-place catch
   bool playerGetCaught = false;                    ///< the player is caught or dead
   bool playerFallDeath = false;                    ///< the player died by falling
   bool dontHitPlayer = false;                      ///< read by the catch sequence
-  engine::SceneObject* doorRay = nullptr;      ///< origin of the door probe; it runs along its forward axis
-  engine::SceneObject* checkGround = nullptr;  ///< origin of the ground probe
+  engine::Ref<engine::SceneObject> doorRay;      ///< origin of the door probe; it runs along its forward axis
+  engine::Ref<engine::SceneObject> checkGround;  ///< origin of the ground probe
   float seeClosedDoorTimer = 0.0f;             ///< seconds spent at a door
   bool brekkaSeeDoor = false;                  ///< she stands at a closed door
   bool brekkaSeeLockedDoor = false;            ///< she stands at a locked door
   bool stopSeeLockedDoor = false;  ///< she gave up on a locked door; ignores them until the probe is free
   /// Carries furnitureControlls, playerCaughtUnderBed, checkTheCar, playerInBeartrap, playerDead
   /// and brekkaRestart.
-  engine::SceneObject* gameController = nullptr;
+  engine::Ref<engine::SceneObject> gameController;
   bool playerCaughtLastTime = false;                     ///< the struck catch (catch sequence)
-  engine::SceneObject* playerHukaKnapp = nullptr;        ///< carries playerCrawl (catch sequence)
-  engine::SceneObject* playerHukaKnappParent = nullptr;  ///< the crouch button's holder
-  engine::SceneObject* optionButton = nullptr;        ///< the options button; hidden at a hiding-place catch
-  engine::Transform* PlayerCoffinPos = nullptr;       ///< catch sequence: out of the house coffin
-  engine::Transform* PlayerCoffinBYPos = nullptr;     ///< catch sequence: out of the backyard coffin
-  engine::SceneObject* coffinLock = nullptr;          ///< the house coffin's lid
-  engine::SceneObject* coffinLockBY = nullptr;        ///< the backyard coffin's lid
+  engine::Ref<engine::SceneObject> playerHukaKnapp;        ///< carries playerCrawl (catch sequence)
+  engine::Ref<engine::SceneObject> playerHukaKnappParent;  ///< the crouch button's holder
+  engine::Ref<engine::SceneObject> optionButton;        ///< the options button; hidden at a hiding-place catch
+  engine::Ref<engine::Transform> PlayerCoffinPos;       ///< catch sequence: out of the house coffin
+  engine::Ref<engine::Transform> PlayerCoffinBYPos;     ///< catch sequence: out of the backyard coffin
+  engine::Ref<engine::SceneObject> coffinLock;          ///< the house coffin's lid
+  engine::Ref<engine::SceneObject> coffinLockBY;        ///< the backyard coffin's lid
   const engine::Template* bearTrap = nullptr;         ///< the bear trap she drops
   const engine::Template* bearTrapOrganic = nullptr;  ///< the nightmare bear trap
-  engine::Transform* bearTrapSP = nullptr;            ///< where a dropped trap is placed, with its rotation
+  engine::Ref<engine::Transform> bearTrapSP;            ///< where a dropped trap is placed, with its rotation
   bool droppingBeartrap = false;                      ///< she stands to drop a trap
   bool soundPlaying = false;                          ///< the under-bed sound has started for this catch
-  engine::SceneObject* soundHolder1 = nullptr;        ///< carries soundEffectsBeds of bed 1
-  engine::SceneObject* soundHolder2 = nullptr;        ///< carries soundEffectsBeds of bed 2
-  engine::SceneObject* soundHolder3 = nullptr;        ///< carries soundEffectsBeds of bed 3
-  engine::SceneObject* playerSounds = nullptr;        ///< carries the sound bank (catch sequence)
-  engine::SceneObject* brekkaSounds = nullptr;        ///< carries BrekkaSounds, her voice
-  std::vector<engine::SceneObject*> NPoints;          ///< scratch list of the noise markers found by tag
+  engine::Ref<engine::SceneObject> soundHolder1;        ///< carries soundEffectsBeds of bed 1
+  engine::Ref<engine::SceneObject> soundHolder2;        ///< carries soundEffectsBeds of bed 2
+  engine::Ref<engine::SceneObject> soundHolder3;        ///< carries soundEffectsBeds of bed 3
+  engine::Ref<engine::SceneObject> playerSounds;        ///< carries the sound bank (catch sequence)
+  engine::Ref<engine::SceneObject> brekkaSounds;        ///< carries BrekkaSounds, her voice
+  std::vector<engine::Ref<engine::SceneObject>> NPoints;          ///< scratch list of the noise markers found by tag
   bool seeStairs = false;                             ///< her ground probe stands on stairs
   bool hitByArrow = false;                            ///< hit by a crossbow arrow
   bool hitByGun = false;                              ///< hit by the shotgun
@@ -187,15 +187,15 @@ class EnemyAIBrekka : public engine::Component {
   bool ragdollSpawn = false;                          ///< the knock-down reaction has started once
   const engine::Template* brekkaRagdoll = nullptr;    ///< ragdoll for the arrow and the sauna
   const engine::Template* brekkaForceRagdoll = nullptr;  ///< ragdoll for the shotgun
-  engine::SceneObject* brekkaDisaper = nullptr;          ///< her visible body
-  engine::SceneObject* brekkaGoneNormalText1 = nullptr;  ///< "Brekka is gone" messages, per level
-  engine::SceneObject* brekkaGoneEasyText1 = nullptr;
-  engine::SceneObject* brekkaGoneHardText1 = nullptr;
-  engine::SceneObject* brekkaGoneExtremeText1 = nullptr;
-  engine::SceneObject* brekkaGoneEasyShotText = nullptr;  ///< the same after the shotgun
-  engine::SceneObject* brekkaGoneNormalShotText = nullptr;
-  engine::SceneObject* brekkaGoneHardShotText = nullptr;
-  engine::SceneObject* brekkaGoneExtremeShotText = nullptr;
+  engine::Ref<engine::SceneObject> brekkaDisaper;          ///< her visible body
+  engine::Ref<engine::SceneObject> brekkaGoneNormalText1;  ///< "Brekka is gone" messages, per level
+  engine::Ref<engine::SceneObject> brekkaGoneEasyText1;
+  engine::Ref<engine::SceneObject> brekkaGoneHardText1;
+  engine::Ref<engine::SceneObject> brekkaGoneExtremeText1;
+  engine::Ref<engine::SceneObject> brekkaGoneEasyShotText;  ///< the same after the shotgun
+  engine::Ref<engine::SceneObject> brekkaGoneNormalShotText;
+  engine::Ref<engine::SceneObject> brekkaGoneHardShotText;
+  engine::Ref<engine::SceneObject> brekkaGoneExtremeShotText;
   float brekkasVarSpeed = 0.0f;        ///< chase speed of the agent, metres per second (set at start)
   float brekkasAnimSpeed = 0.0f;       ///< playback speed of "Walk" while chasing (set at start)
   bool playerInPrison = false;         ///< the player is in the prison cell
@@ -207,9 +207,9 @@ class EnemyAIBrekka : public engine::Component {
   bool playerStartCar = false;         ///< the player started the car's engine
   bool brekkaEyeColorTimerOn = false;  ///< the eye-glow timer runs
   float brekkaEyeColorTimer = 0.0f;    ///< seconds since the teddy was put down
-  engine::SceneObject* brekkaEyeColor = nullptr;         ///< her eyes; its renderer's colour glows
-  engine::SceneObject* teddyMusicHolder = nullptr;       ///< carries fadeUpDownTeddyMusic
-  engine::SceneObject* BrekkaHuntMusicHolder = nullptr;  ///< carries fadeUpDownBrekkaHunt
+  engine::Ref<engine::SceneObject> brekkaEyeColor;         ///< her eyes; its renderer's colour glows
+  engine::Ref<engine::SceneObject> teddyMusicHolder;       ///< carries fadeUpDownTeddyMusic
+  engine::Ref<engine::SceneObject> BrekkaHuntMusicHolder;  ///< carries fadeUpDownBrekkaHunt
   bool hitByCar = false;              ///< run down by the car; cleared at her return (brekkaRestart)
   bool freeze = false;                ///< frozen in place; cleared at her return
   bool brekkaStandBesideCar = false;  ///< she waits beside the car; cleared at her return
@@ -325,8 +325,8 @@ class EnemyAIBrekka : public engine::Component {
   void saunaDoorGivesWay();
   void layRagdoll(const engine::Template* ragdoll, const std::array<engine::SceneObject*, 4>& texts);
   void plainCatch();
-  engine::Sequence coffinCatch(engine::Transform* out, engine::SceneObject* head, engine::SceneObject* lid,
-                               float lidAngle, std::string_view where);
+  engine::Sequence coffinCatch(const engine::Ref<engine::Transform>& out, const engine::Ref<engine::SceneObject>& head,
+                               const engine::Ref<engine::SceneObject>& lid, float lidAngle, std::string_view where);
   engine::Sequence openCatch();
   bool strike(std::string_view where);
   void standUpPlayer() const;

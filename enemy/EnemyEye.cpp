@@ -4,7 +4,6 @@
 
 #include <glm/glm.hpp>
 
-#include "day_cycle/UnsetReferences.h"
 #include "enemy/EnemyAIBrekka.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -40,7 +39,7 @@ void EnemyEye::registerType(engine::ComponentRegistry& registry) {
       .field("layerMask", &EnemyEye::layerMask)
       .field("myTransform", &EnemyEye::myTransform)
       .field("target", &EnemyEye::target)
-      .field("cam", &EnemyEye::cam)
+      .field("cam", &EnemyEye::cam).optional()
       .field("brekka", &EnemyEye::brekka)
       .field("seeRange", &EnemyEye::seeRange)
       .field("playerCrouch", &EnemyEye::playerCrouch);
@@ -59,11 +58,6 @@ void EnemyEye::start() {
   layerMask = ~layerMask;
   cam = object().getComponent<engine::Camera>();
   seeRange = difficulty() == kHard ? kStartRangeHard : kStartRange;
-  reportUnsetReferences(*this, {{"myTransform", myTransform != nullptr},
-                                {"target", target != nullptr},
-                                {"Camera on the eye's own object (cam)", cam != nullptr},
-                                {"brekka with an EnemyAIBrekka", brain() != nullptr},
-                                {"playerCrouch with an FPSControllerNEW", crouchControl() != nullptr}});
 }
 
 void EnemyEye::update() {

@@ -23,8 +23,7 @@ class EnemyAIBrekka;
 class FPSControllerNEW;
 
 /// The eye on Brekka's head ("BrekkaEyes"); its object also carries the camera used for the view
-/// test. Scene references are required: an unset one is named once in the log at start, and the
-/// eye then leaves seePlayer alone.
+/// test. With a reference unset the eye leaves seePlayer alone.
 class EnemyEye : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "EnemyEye";
@@ -37,14 +36,14 @@ class EnemyEye : public engine::Component {
 
   /// Layers of the line of sight (bit n: layer n); inverted at start, so every layer but 10 blocks.
   int layerMask = 1024;
-  engine::Transform* myTransform = nullptr;  ///< where the line of sight starts: her eye
+  engine::Ref<engine::Transform> myTransform;  ///< where the line of sight starts: her eye
   /// The point of the player she looks for; the line must end on its own object's collider.
-  engine::Transform* target = nullptr;
-  engine::Camera* cam = nullptr;          ///< the camera on this eye's own object, taken at start; view test only
-  engine::SceneObject* brekka = nullptr;  ///< carries EnemyAIBrekka, whose seePlayer the eye writes
+  engine::Ref<engine::Transform> target;
+  engine::Ref<engine::Camera> cam;          ///< the camera on this eye's own object, taken at start; view test only
+  engine::Ref<engine::SceneObject> brekka;  ///< carries EnemyAIBrekka, whose seePlayer the eye writes
   float seeRange = kStartRange;           ///< sight range as a squared distance, units squared; recomputed every frame
   /// Carries FPSControllerNEW, whose playerCrouch is set while the player crouches.
-  engine::SceneObject* playerCrouch = nullptr;
+  engine::Ref<engine::SceneObject> playerCrouch;
 
   /// The squared sight range for a "DiffData" level and the player's cover, units squared.
   /// Levels other than easy (1), hard (2) and extreme (3) read as normal, as an absent key does.

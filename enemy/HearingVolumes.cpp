@@ -18,7 +18,7 @@ constexpr bool kKeepsSafeTimer = false;
 template <typename T>
 engine::TypeBuilder<T> addPlayerVolume(engine::ComponentRegistry& registry) {
   engine::TypeBuilder<T> type = registry.add<T>();
-  type.template field<engine::SceneObject*>("Brekka", &T::Brekka)
+  type.template field<engine::Ref<engine::SceneObject>>("Brekka", &T::Brekka)
       .template field<const engine::Template*>("spawnObject", &T::spawnObject)
       .looksUpObject(std::string(kNoiseMarkerName))
       .looksUpTag(std::string(kPlayerTag))
@@ -49,8 +49,8 @@ void klockaTrigger::registerType(engine::ComponentRegistry& registry) {
 void klockaTrigger::markerPlaced() {
   auto* ringer = ljudHolder ? ljudHolder->getComponent<klockaRinger>() : nullptr;
   if (ringer) ringer->startKlock = true;
-  else engine::logLine("enemy", "klockaTrigger on \"" + object().name() +
-                                    "\": ljudHolder carries no klockaRinger, so the clock stays silent");
+  else engine::logLine("enemy", engine::describe(*this) +
+                                    ": ljudHolder carries no klockaRinger, so the clock stays silent");
 }
 
 }  // namespace brekka

@@ -18,7 +18,7 @@ namespace brekka {
 /// The shared shape: a volume that calls Brekka when the player walks in.
 class PlayerNoiseVolume : public engine::Component {
  public:
-  engine::SceneObject* Brekka = nullptr;          ///< carries EnemyAIBrekka; set in the scene
+  engine::Ref<engine::SceneObject> Brekka;          ///< carries EnemyAIBrekka; set in the scene
   const engine::Template* spawnObject = nullptr;  ///< the marker template "TempNavObjects"
 
   /// Engine call: the player ("Player") entering raises a noise.
@@ -49,7 +49,7 @@ class klockaTrigger : public PlayerNoiseVolume {
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  engine::SceneObject* ljudHolder = nullptr;  ///< carries the clock's klockaRinger
+  engine::Ref<engine::SceneObject> ljudHolder;  ///< carries the clock's klockaRinger
 
  protected:
   void markerPlaced() override;

@@ -14,7 +14,7 @@ namespace brekka {
 namespace {
 
 std::string who(const engine::Component& source) {
-  return std::string(source.typeName()) + " on \"" + source.object().name() + "\"";
+  return engine::describe(source);
 }
 
 // Every noise is journaled where its marker is placed.

@@ -14,7 +14,7 @@ void playOnOwnSource(const engine::Component& owner, const engine::SoundClip* cl
     source->playOneShot(*clip);
     return;
   }
-  engine::logLine("enemy", std::string(owner.typeName()) + " on \"" + owner.object().name() + "\": " +
+  engine::logLine("enemy", engine::describe(owner) + ": " +
                                (clip ? "no sound source on its object" : std::string(field) + " is not set") +
                                ", so nothing plays");
 }

@@ -35,16 +35,16 @@ constexpr bool kClearsSafeTimer = true;
 constexpr bool kKeepsSafeTimer = false;
 
 void report(const engine::Component& source, const std::string& what) {
-  engine::logLine("enemy", std::string(source.typeName()) + " on \"" + source.object().name() + "\": " + what);
+  engine::logLine("enemy", engine::describe(source) + ": " + what);
 }
 
 // The fields every falling source registers, in their declaration order, and the looks-ups of its start.
 template <typename T>
 engine::TypeBuilder<T> addFallingSource(engine::ComponentRegistry& registry) {
   engine::TypeBuilder<T> type = registry.add<T>();
-  type.template field<engine::SceneObject*>("Brekka", &T::Brekka)
+  type.template field<engine::Ref<engine::SceneObject>>("Brekka", &T::Brekka)
       .template field<const engine::Template*>("spawnObject", &T::spawnObject)
-      .template field<engine::SceneObject*>("ParentObject", &T::ParentObject)
+      .template field<engine::Ref<engine::SceneObject>>("ParentObject", &T::ParentObject)
       .looksUpObject(std::string(kBrekkaName))
       .looksUpTag(std::string(kFloorTag));
   return type;

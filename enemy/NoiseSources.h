@@ -31,9 +31,9 @@ inline constexpr std::string_view kResetFloorTag = "resetfloor";
 /// The shared shape: the fields every falling source has and its start lookup.
 class FallingNoiseSource : public engine::Component {
  public:
-  engine::SceneObject* Brekka = nullptr;          ///< carries EnemyAIBrekka; "BrekkaParent" at start
+  engine::Ref<engine::SceneObject> Brekka;          ///< carries EnemyAIBrekka; "BrekkaParent" at start
   const engine::Template* spawnObject = nullptr;  ///< the marker template "TempNavObjects"
-  engine::SceneObject* ParentObject = nullptr;    ///< the falling object this source's volume belongs to
+  engine::Ref<engine::SceneObject> ParentObject;    ///< the falling object this source's volume belongs to
 
   /// Engine call, once: Brekka = the scene object "BrekkaParent" (kept as set when none exists).
   void start() override;
@@ -166,7 +166,7 @@ class HandObjectFalls : public OneClipNoiseSource {
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  engine::Transform* objectResetPos = nullptr;  ///< "ObjectResetPoint", found at start
+  engine::Ref<engine::Transform> objectResetPos;  ///< "ObjectResetPoint", found at start
 
   /// Engine call, once: Brekka and objectResetPos.
   void start() override;
@@ -199,7 +199,7 @@ class KartongMakeSound : public WalkThroughNoiseSource {
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  engine::Transform* objectResetPos = nullptr;  ///< "ObjectResetPoint", found at start
+  engine::Ref<engine::Transform> objectResetPos;  ///< "ObjectResetPoint", found at start
 
   /// Engine call, once: Brekka and objectResetPos.
   void start() override;
@@ -221,7 +221,7 @@ class arrowFalls : public OneClipNoiseSource {
   static void registerType(engine::ComponentRegistry& registry);
 
   bool audioPlayed = false;                     ///< the noise has been raised
-  engine::Transform* objectResetPos = nullptr;  ///< "ObjectResetPoint", found at start
+  engine::Ref<engine::Transform> objectResetPos;  ///< "ObjectResetPoint", found at start
 
   /// Engine call, once: Brekka and objectResetPos.
   void start() override;

@@ -23,7 +23,7 @@ brekkaRestart* restartOn(engine::SceneObject* controller) {
 
 void RagdollFade::registerType(engine::ComponentRegistry& registry) {
   registry.add<RagdollFade>()
-      .field("gameController", &RagdollFade::gameController)
+      .field("gameController", &RagdollFade::gameController).optional()
       .field("ragdollFade", &RagdollFade::ragdollFade)
       .field("shader2", &RagdollFade::shader2)
       .field("rend", &RagdollFade::rend)

@@ -29,17 +29,17 @@ class RagdollFade : public engine::Component {
   /// Alpha lost per second of the fade.
   static constexpr float kFadeRate = 0.2f;
 
-  engine::SceneObject* gameController = nullptr;  ///< "GameController", found at start
+  engine::Ref<engine::SceneObject> gameController;  ///< "GameController", found at start
   bool ragdollFade = true;                        ///< the fade runs
   std::string shader2;                            ///< the fade's shader, set at start
-  engine::Renderer* rend = nullptr;               ///< the body renderer that gets `shader2`
-  engine::SceneObject* ragdollTexture = nullptr;  ///< the body, whose colour fades
-  engine::SceneObject* Hair = nullptr;            ///< the hair, whose colour fades
-  engine::SceneObject* leg1Texture = nullptr;     ///< pieces hidden when the fade begins
-  engine::SceneObject* leg2Texture = nullptr;
-  engine::SceneObject* Eyes = nullptr;
-  engine::SceneObject* Tand = nullptr;
-  engine::SceneObject* Bat = nullptr;
+  engine::Ref<engine::Renderer> rend;               ///< the body renderer that gets `shader2`
+  engine::Ref<engine::SceneObject> ragdollTexture;  ///< the body, whose colour fades
+  engine::Ref<engine::SceneObject> Hair;            ///< the hair, whose colour fades
+  engine::Ref<engine::SceneObject> leg1Texture;     ///< pieces hidden when the fade begins
+  engine::Ref<engine::SceneObject> leg2Texture;
+  engine::Ref<engine::SceneObject> Eyes;
+  engine::Ref<engine::SceneObject> Tand;
+  engine::Ref<engine::SceneObject> Bat;
   float fadeStartTime = 0.0f;  ///< seconds before the fade below the extreme level
   float timerCount = 5.0f;     ///< seconds of fade left
 

@@ -15,7 +15,7 @@ class TriggerBastuOff : public engine::Component {
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  engine::SceneObject* bastuSteam = nullptr;  ///< the sauna's steam
+  engine::Ref<engine::SceneObject> bastuSteam;  ///< the sauna's steam
 
   /// Engine call: an object tagged "Player" deactivates the steam.
   void onTriggerEnter(engine::SceneObject& other) override;

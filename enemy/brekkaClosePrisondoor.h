@@ -20,9 +20,9 @@ class brekkaClosePrisondoor : public engine::Component {
   /// Seconds her search starts at, so it lasts 4 s of its 8.
   static constexpr float kSearchStart = 4.0f;
 
-  engine::SceneObject* brekka = nullptr;        ///< carries EnemyAIBrekka
-  engine::SceneObject* noiceObjects = nullptr;  ///< the noise objects the prison camera starts
-  engine::SceneObject* camSound = nullptr;      ///< carries the camera lamp's camLampBlink
+  engine::Ref<engine::SceneObject> brekka;        ///< carries EnemyAIBrekka
+  engine::Ref<engine::SceneObject> noiceObjects;  ///< the noise objects the prison camera starts
+  engine::Ref<engine::SceneObject> camSound;      ///< carries the camera lamp's camLampBlink
   bool firstTime = false;                       ///< she has come once
   bool playerEscaped = false;                   ///< the player has walked through the volume
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "day_cycle/UnsetReferences.h"
 #include "enemy/EnemyAIBrekka.h"
 #include "engine/core/SceneObject.h"
 
@@ -19,9 +18,6 @@ void brekkaSeePlayerTrigger::registerType(engine::ComponentRegistry& registry) {
       .looksUpTag(std::string(kPlayerTag));
 }
 
-void brekkaSeePlayerTrigger::start() {
-  reportUnsetReferences(*this, {{"brekka with an EnemyAIBrekka", brain() != nullptr}});
-}
 
 void brekkaSeePlayerTrigger::onTriggerStay(engine::SceneObject& other) { seeNearPlayer(other); }
 

@@ -12,18 +12,17 @@ namespace brekka {
 class EnemyAIBrekka;
 
 /// A trigger volume on Brekka; sets her seePlayer while the player ("Player") is in it and
-/// within her proximity volume (playerNearBrekka). The brekka reference is required: unset, it
-/// is named once in the log at start and the volume does nothing.
+/// within her proximity volume (playerNearBrekka). Without a brain on brekka the volume does
+/// nothing.
 class brekkaSeePlayerTrigger : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "brekkaSeePlayerTrigger";
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  engine::SceneObject* brekka = nullptr;  ///< carries EnemyAIBrekka
+  engine::Ref<engine::SceneObject> brekka;  ///< carries EnemyAIBrekka
 
   /// Engine call, once: names an unset reference in the log.
-  void start() override;
   /// Engine call, every physics step while an object is in the volume.
   void onTriggerStay(engine::SceneObject& other) override;
   /// Engine call, once when an object leaves the volume.

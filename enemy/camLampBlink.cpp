@@ -1,6 +1,5 @@
 #include "enemy/camLampBlink.h"
 
-#include "day_cycle/UnsetReferences.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/core/SceneObject.h"
@@ -18,13 +17,6 @@ void camLampBlink::registerType(engine::ComponentRegistry& registry) {
       .field("pipljud", &camLampBlink::pipljud);
 }
 
-void camLampBlink::start() {
-  reportUnsetReferences(*this, {{"red", red != nullptr},
-                                {"grey", grey != nullptr},
-                                {"pipljud", pipljud != nullptr},
-                                {"Renderer on the lamp", object().getComponent<engine::Renderer>() != nullptr},
-                                {"AudioSource on the lamp", object().getComponent<engine::AudioSource>() != nullptr}});
-}
 
 void camLampBlink::update() {
   if (!startBlink) return;

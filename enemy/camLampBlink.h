@@ -17,8 +17,8 @@ namespace brekka {
 
 /// On the camera lamp, an object with a renderer and a sound source. Started by the prison
 /// camera (cameraSeeTrigger) through startBlink; stopped through soundOff by the camera and the
-/// prison door. An unset texture or clip, or a missing renderer or source, is named once in the
-/// log at start; the lamp still blinks with what it has.
+/// prison door. Without a texture, clip, renderer or source the lamp still blinks with what it
+/// has.
 class camLampBlink : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "camLampBlink";
@@ -35,7 +35,6 @@ class camLampBlink : public engine::Component {
   const engine::SoundClip* pipljud = nullptr;  ///< the beep on each red
 
   /// Engine call, once: names what is missing in the log.
-  void start() override;
   /// Engine call, every frame: starts a blink when startBlink is set.
   void update() override;
   /// One blink: grey, then red with a beep, then asks for the next blink.

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "day_cycle/UnsetReferences.h"
 #include "doors/prisonDoorOpenClose.h"
 #include "enemy/EnemyAIBrekka.h"
 #include "enemy/camLampBlink.h"
@@ -49,20 +48,6 @@ void cameraSeeTrigger::registerType(engine::ComponentRegistry& registry) {
   for (std::string_view plank : kPlankNames) type.looksUpObject(std::string(plank));
 }
 
-void cameraSeeTrigger::start() {
-  reportUnsetReferences(*this, {{"noiceObject1", noiceObject1 != nullptr},
-                                {"noiceObject2", noiceObject2 != nullptr},
-                                {"noiceObject3", noiceObject3 != nullptr},
-                                {"noiceObject4", noiceObject4 != nullptr},
-                                {"Brekka with an EnemyAIBrekka", brain() != nullptr},
-                                {"doorTrigger", doorTrigger != nullptr},
-                                {"planka1", planka1 != nullptr},
-                                {"planka2", planka2 != nullptr},
-                                {"planka3", planka3 != nullptr},
-                                {"cameraAlarm with a camLampBlink", lamp() != nullptr},
-                                {"prisonDoor with a ClipPlayer",
-                                 prisonDoor && prisonDoor->getComponent<engine::ClipPlayer>()}});
-}
 
 void cameraSeeTrigger::onTriggerEnter(engine::SceneObject& other) {
   if (other.compareTag(kPlayerTag) && !camSee) {

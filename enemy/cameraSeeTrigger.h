@@ -15,8 +15,7 @@ namespace brekka {
 class EnemyAIBrekka;
 class camLampBlink;
 
-/// A trigger volume at the prison cell. Scene references are required: an unset one is named once
-/// in the log at start, and only its own step is skipped.
+/// A trigger volume at the prison cell. A step whose reference is unset is skipped.
 class cameraSeeTrigger : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "cameraSeeTrigger";
@@ -26,24 +25,23 @@ class cameraSeeTrigger : public engine::Component {
   /// Seconds between the wakes of two noise objects.
   static constexpr double kNoiseInterval = 15.0;
 
-  engine::SceneObject* noiceObject1 = nullptr;  ///< noise source woken when the camera fires
-  engine::SceneObject* noiceObject2 = nullptr;  ///< noise source woken 15 s later
-  engine::SceneObject* noiceObject3 = nullptr;  ///< noise source woken 30 s later
-  engine::SceneObject* noiceObject4 = nullptr;  ///< noise source woken 45 s later
+  engine::Ref<engine::SceneObject> noiceObject1;  ///< noise source woken when the camera fires
+  engine::Ref<engine::SceneObject> noiceObject2;  ///< noise source woken 15 s later
+  engine::Ref<engine::SceneObject> noiceObject3;  ///< noise source woken 30 s later
+  engine::Ref<engine::SceneObject> noiceObject4;  ///< noise source woken 45 s later
   bool camSee = false;        ///< the camera has caught the player (once per game)
   bool camActivated = false;  ///< the camera lamp has been started (once)
   bool doorClosed = false;    ///< the cell door has been shut by the camera (once)
-  engine::SceneObject* Brekka = nullptr;       ///< carries EnemyAIBrekka
-  engine::SceneObject* player = nullptr;       ///< the player
-  engine::SceneObject* doorTrigger = nullptr;  ///< activated when the camera catches the player
-  engine::SceneObject* planka1 = nullptr;      ///< plank deactivated when "PlankaVind" exists
-  engine::SceneObject* planka2 = nullptr;      ///< plank deactivated when "PlankaVind2" exists
-  engine::SceneObject* planka3 = nullptr;      ///< plank deactivated when "PlankaVind3" exists
-  engine::SceneObject* cameraAlarm = nullptr;  ///< carries camLampBlink
-  engine::SceneObject* prisonDoor = nullptr;   ///< the cell door, with a clip player holding "prisondoorClose"
+  engine::Ref<engine::SceneObject> Brekka;       ///< carries EnemyAIBrekka
+  engine::Ref<engine::SceneObject> player;       ///< the player
+  engine::Ref<engine::SceneObject> doorTrigger;  ///< activated when the camera catches the player
+  engine::Ref<engine::SceneObject> planka1;      ///< plank deactivated when "PlankaVind" exists
+  engine::Ref<engine::SceneObject> planka2;      ///< plank deactivated when "PlankaVind2" exists
+  engine::Ref<engine::SceneObject> planka3;      ///< plank deactivated when "PlankaVind3" exists
+  engine::Ref<engine::SceneObject> cameraAlarm;  ///< carries camLampBlink
+  engine::Ref<engine::SceneObject> prisonDoor;   ///< the cell door, with a clip player holding "prisondoorClose"
 
   /// Engine call, once: names unset references in the log.
-  void start() override;
   /// Engine call: the player ("Player") is caught the first time; Brekka ("brekka") ends the
   /// prisoner's invisibility.
   void onTriggerEnter(engine::SceneObject& other) override;

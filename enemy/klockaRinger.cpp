@@ -22,7 +22,7 @@ void klockaRinger::update() {
   playOnOwnSource(*this, klockljud, "klockljud");
   auto* clips = object().getComponent<engine::ClipPlayer>();
   if (clips) clips->play(kClockClip);
-  else engine::logLine("enemy", "klockaRinger on \"" + object().name() + "\": no clip player for \"Klocka\"");
+  else engine::logLine("enemy", engine::describe(*this) + ": no clip player for \"Klocka\"");
 }
 
 }  // namespace brekka

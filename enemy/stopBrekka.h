@@ -17,9 +17,9 @@ class stopBrekka : public engine::Component {
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  engine::SceneObject* planka1 = nullptr;          ///< the plank of "PlankaVind"
-  engine::SceneObject* planka2 = nullptr;          ///< the plank of "PlankaVind2"
-  engine::SceneObject* planka3 = nullptr;          ///< the plank of "PlankaVind3"
+  engine::Ref<engine::SceneObject> planka1;          ///< the plank of "PlankaVind"
+  engine::Ref<engine::SceneObject> planka2;          ///< the plank of "PlankaVind2"
+  engine::Ref<engine::SceneObject> planka3;          ///< the plank of "PlankaVind3"
   const engine::SoundClip* taBortPlanka = nullptr;  ///< a plank comes off
 
   /// Engine call: Brekka drops the planks that still exist, once.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "day_cycle/UnsetReferences.h"
 #include "day_cycle/saveSensitivityData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
@@ -34,9 +33,6 @@ float CameraFollowExample::sensitivity() const { return saveSensitivityData::sli
 void CameraFollowExample::start() {
   YawSpeed = sensitivity();
   PitchSpeed = sensitivity() * 0.5f;
-  reportUnsetReferences(*this, {{"player", player != nullptr},
-                                {"playerHead", playerHead != nullptr},
-                                {"playerActive", playerActive != nullptr}});
 }
 
 void CameraFollowExample::update() {

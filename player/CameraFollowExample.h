@@ -14,7 +14,7 @@ namespace brekka {
 
 /// Turns the view by the axes "Mouse X" and "Mouse Y" every frame. The yaw speed is the
 /// sensitivity of saveSensitivityData, the pitch speed half of it, and none while playerActive
-/// is inactive. References are required; an unset one is named once in the log at start.
+/// is inactive.
 class CameraFollowExample : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "CameraFollowExample";
@@ -26,10 +26,10 @@ class CameraFollowExample : public engine::Component {
 
   float PitchSpeed = 10.0f;  ///< pitch speed, degrees per second per unit of "Mouse Y" (over 1.2)
   float YawSpeed = 10.0f;    ///< yaw speed, degrees per second per unit of "Mouse X" (over 1.2)
-  engine::Transform* player = nullptr;      ///< the transform that yaws
-  engine::Transform* playerHead = nullptr;  ///< the transform that pitches
+  engine::Ref<engine::Transform> player;      ///< the transform that yaws
+  engine::Ref<engine::Transform> playerHead;  ///< the transform that pitches
   float rotationx = 0.0f;  ///< accumulated pitch, degrees, within ±80; positive looks up
-  engine::SceneObject* playerActive = nullptr;  ///< while it is inactive the view cannot pitch
+  engine::Ref<engine::SceneObject> playerActive;  ///< while it is inactive the view cannot pitch
 
   /// Engine call, once: the speeds from the sensitivity.
   void start() override;

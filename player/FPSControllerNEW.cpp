@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "audio/soundEffects.h"
-#include "day_cycle/UnsetReferences.h"
 #include "day_cycle/playerCaught.h"
 #include "enemy/EnemyAIBrekka.h"
 #include "engine/anim/ClipPlayer.h"
@@ -54,7 +53,7 @@ void FPSControllerNEW::registerType(engine::ComponentRegistry& registry) {
   using T = FPSControllerNEW;
   registry.add<T>()
       .field("moveTouchPad", &T::moveTouchPad)
-      .field("rotateTouchPad", &T::rotateTouchPad)
+      .field("rotateTouchPad", &T::rotateTouchPad).optional()
       .field("cameraPivot", &T::cameraPivot)
       .field("forwardSpeed", &T::forwardSpeed)
       .field("backwardSpeed", &T::backwardSpeed)
@@ -65,8 +64,8 @@ void FPSControllerNEW::registerType(engine::ComponentRegistry& registry) {
       .field("tiltPositiveYAxis", &T::tiltPositiveYAxis)
       .field("tiltNegativeYAxis", &T::tiltNegativeYAxis)
       .field("tiltXAxisMinimum", &T::tiltXAxisMinimum)
-      .field("thisTransform", &T::thisTransform)
-      .field("character", &T::character)
+      .field("thisTransform", &T::thisTransform).optional()
+      .field("character", &T::character).optional()
       .field("velocity", &T::velocity)
       .field("canJump", &T::canJump)
       .field("footstepScriptHolder", &T::footstepScriptHolder)
@@ -109,7 +108,6 @@ void FPSControllerNEW::start() {
     thisTransform->setPosition(spawn->transform().position());
   }
   wireMovementStick();
-  reportUnset();
 }
 
 void FPSControllerNEW::fixedUpdate() {
@@ -275,18 +273,6 @@ void FPSControllerNEW::wireMovementStick() {
   };
 }
 
-void FPSControllerNEW::reportUnset() const {
-  reportUnsetReferences(*this, {{"moveTouchPad", moveTouchPad != nullptr},
-                                {"cameraPivot", cameraPivot != nullptr},
-                                {"character (a CharacterMover on the player)", character != nullptr},
-                                {"footstepScriptHolder", footstepScriptHolder != nullptr},
-                                {"headBobAnimHolder", headBobAnimHolder != nullptr},
-                                {"soundHolder", soundHolder != nullptr},
-                                {"FallsoundHolder", FallsoundHolder != nullptr},
-                                {"brekka", brekka != nullptr},
-                                {"Player", Player != nullptr},
-                                {"checkGround", checkGround != nullptr}});
-}
 
 Footsteps* FPSControllerNEW::footsteps() const { return componentOf<Footsteps>(footstepScriptHolder); }
 

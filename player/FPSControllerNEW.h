@@ -26,8 +26,8 @@ class playerFallingSound;
 
 /// Moves the player's capsule by the touch-input axes, on the player's object (tag "Player").
 /// The speed factors are rewritten at run time by the crouch, the freezes and the deaths.
-/// References are required, except rotateTouchPad (tilt steers without it); an unset one is
-/// named once in the log at start and the steps that need it do nothing.
+/// References are required, except rotateTouchPad (tilt steers without it); the steps that need
+/// an unset one do nothing.
 class FPSControllerNEW : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "FPSControllerNEW";
@@ -39,9 +39,9 @@ class FPSControllerNEW : public engine::Component {
   /// Length of the downward footstep surface probe, metres.
   static constexpr float kGroundProbeLength = 5.0f;
 
-  engine::TouchStick* moveTouchPad = nullptr;    ///< movement stick; its finger jumps without a look pad
-  engine::TouchStick* rotateTouchPad = nullptr;  ///< look pad, may be absent: tilt steers then
-  engine::Transform* cameraPivot = nullptr;      ///< the head/camera pivot that pitches
+  engine::Ref<engine::TouchStick> moveTouchPad;    ///< movement stick; its finger jumps without a look pad
+  engine::Ref<engine::TouchStick> rotateTouchPad;  ///< look pad, may be absent: tilt steers then
+  engine::Ref<engine::Transform> cameraPivot;      ///< the head/camera pivot that pitches
   float forwardSpeed = 4.0f;   ///< forward speed factor, metres per second at full input
   float backwardSpeed = 1.0f;  ///< backward speed factor, metres per second at full input
   float sidestepSpeed = 1.0f;  ///< sideways speed factor, metres per second at full input
@@ -51,23 +51,23 @@ class FPSControllerNEW : public engine::Component {
   float tiltPositiveYAxis = 0.6f;  ///< tilt (g) from which the view pitches one way
   float tiltNegativeYAxis = 0.4f;  ///< tilt (g) up to which the view pitches the other way
   float tiltXAxisMinimum = 0.1f;   ///< tilt dead zone for yaw, g
-  engine::Transform* thisTransform = nullptr;   ///< the player's own transform (cached at start)
-  engine::CharacterMover* character = nullptr;  ///< the player's capsule mover (cached at start)
+  engine::Ref<engine::Transform> thisTransform;   ///< the player's own transform (cached at start)
+  engine::Ref<engine::CharacterMover> character;  ///< the player's capsule mover (cached at start)
   glm::vec3 velocity{0.0f};  ///< persistent launch and fall velocity, metres per second
   bool canJump = true;       ///< a new jump is allowed (the jump finger has lifted)
-  engine::SceneObject* footstepScriptHolder = nullptr;  ///< carries Footsteps
-  engine::SceneObject* headBobAnimHolder = nullptr;     ///< carries the clip player with the head-bob clips
+  engine::Ref<engine::SceneObject> footstepScriptHolder;  ///< carries Footsteps
+  engine::Ref<engine::SceneObject> headBobAnimHolder;     ///< carries the clip player with the head-bob clips
   bool day2 = false;  ///< the second day is running: head-bob clip "HeadBobAnimation2"
   bool day3 = false;  ///< the third day has come: head-bob clip "HeadBobAnimation3"
   bool playerCrouch = false;      ///< the player is crouched (set by the crouch)
   bool PlayerIsGrounded = true;   ///< the mover's grounded state after the last step
   bool fallTimerStarted = false;  ///< set by a fall-start trigger: air time counts toward a deadly fall
   float timeInAir = 0.0f;         ///< air time counted while armed, seconds
-  engine::SceneObject* soundHolder = nullptr;      ///< carries the player's sound bank soundEffects
-  engine::SceneObject* FallsoundHolder = nullptr;  ///< carries playerFallingSound
-  engine::SceneObject* brekka = nullptr;           ///< carries EnemyAIBrekka
-  engine::SceneObject* Player = nullptr;           ///< carries the caught sequences playerCaught
-  engine::SceneObject* checkGround = nullptr;      ///< origin of the downward ground probe
+  engine::Ref<engine::SceneObject> soundHolder;      ///< carries the player's sound bank soundEffects
+  engine::Ref<engine::SceneObject> FallsoundHolder;  ///< carries playerFallingSound
+  engine::Ref<engine::SceneObject> brekka;           ///< carries EnemyAIBrekka
+  engine::Ref<engine::SceneObject> Player;           ///< carries the caught sequences playerCaught
+  engine::Ref<engine::SceneObject> checkGround;      ///< origin of the downward ground probe
 
   /// The end of the game: switches off the movement stick, the look pad and this controller.
   /// Called by the exit and the game-over sequences.
@@ -97,7 +97,6 @@ class FPSControllerNEW : public engine::Component {
   void footstepSurface();
   std::optional<engine::RaycastHit> groundBelow() const;
   void wireMovementStick();
-  void reportUnset() const;
   Footsteps* footsteps() const;
   playerFallingSound* fallingSound() const;
   engine::ClipPlayer* headBob() const;

@@ -21,7 +21,7 @@ void FootstepScript::registerType(engine::ComponentRegistry& registry) {
 
 void FootstepScript::awake() {
   source_ = object().getComponent<engine::AudioSource>();
-  if (!source_) engine::logLine("player", "FootstepScript on \"" + object().name() + "\" has no sound source");
+  if (!source_) engine::logLine("player", engine::describe(*this) + " has no sound source");
 }
 
 void FootstepScript::walk() { startWalking = true; }

@@ -47,7 +47,7 @@ class FootstepScript : public engine::Component {
  private:
   engine::Sequence footstep();
 
-  engine::AudioSource* source_ = nullptr;
+  engine::Ref<engine::AudioSource> source_;
 };
 
 }  // namespace brekka

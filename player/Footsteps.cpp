@@ -30,7 +30,7 @@ void Footsteps::registerType(engine::ComponentRegistry& registry) {
 
 void Footsteps::awake() {
   source_ = object().getComponent<engine::AudioSource>();
-  if (!source_) engine::logLine("player", "Footsteps on \"" + object().name() + "\" has no sound source");
+  if (!source_) engine::logLine("player", engine::describe(*this) + " has no sound source");
 }
 
 void Footsteps::walk() {

@@ -36,7 +36,7 @@ class Footsteps : public engine::Component, public engine::AnimationEventReceive
   bool isWalking = true;   ///< the player moves (set by the controller every physics step)
   bool walkGrus = false;   ///< the player is on gravel (set by the controller's ground probe)
   bool walkWater = false;  ///< the player is in water (set by content)
-  engine::SceneObject* headBob = nullptr;  ///< carries the clip player with the head-bob clips
+  engine::Ref<engine::SceneObject> headBob;  ///< carries the clip player with the head-bob clips
   bool day2 = false;  ///< the second day is running: head-bob clip "HeadBobAnimation2"
   bool day3 = false;  ///< the third day has come: head-bob clip "HeadBobAnimation3"
 
@@ -59,7 +59,7 @@ class Footsteps : public engine::Component, public engine::AnimationEventReceive
   engine::ClipPlayer* headBobPlayer() const;
   const std::vector<const engine::SoundClip*>& surfaceClips() const;
 
-  engine::AudioSource* source_ = nullptr;
+  engine::Ref<engine::AudioSource> source_;
 };
 
 }  // namespace brekka

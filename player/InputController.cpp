@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "day_cycle/UnsetReferences.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -21,9 +20,6 @@ void InputController::registerType(engine::ComponentRegistry& registry) {
   registry.add<InputController>().field("footstepScriptHolder", &InputController::footstepScriptHolder);
 }
 
-void InputController::start() {
-  reportUnsetReferences(*this, {{"footstepScriptHolder", footstepScriptHolder != nullptr}});
-}
 
 void InputController::update() {
   auto* input = engine().system<engine::Input>();

@@ -15,10 +15,9 @@ class InputController : public engine::Component {
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  engine::SceneObject* footstepScriptHolder = nullptr;  ///< carries Footsteps (required)
+  engine::Ref<engine::SceneObject> footstepScriptHolder;  ///< carries Footsteps (required)
 
   /// Engine call, once: names an unset holder in the log.
-  void start() override;
   /// Engine call, every frame.
   void update() override;
 };

@@ -13,7 +13,7 @@ void SoundEffectsPlayerInBed::registerType(engine::ComponentRegistry& registry) 
 void SoundEffectsPlayerInBed::startTextSound() {
   auto* source = object().getComponent<engine::AudioSource>();
   if (!source || !startText) {
-    engine::logLine("audio", "SoundEffectsPlayerInBed on \"" + object().name() + "\" needs a sound source and startText");
+    engine::logLine("audio", engine::describe(*this) + " needs a sound source and startText");
     return;
   }
   source->clip = startText;

@@ -21,7 +21,7 @@ class bedEyes2 : public engine::Component {
   /// The view is made to face Brekka; set by the enemy brain at an under-bed catch.
   bool lookAtBrekka = false;
   /// The touch look of "BedCam2"; disabled while she is faced, switched on again by the end of day.
-  CameraFollowExample* playerStopscript = nullptr;
+  engine::Ref<CameraFollowExample> playerStopscript;
 };
 
 }  // namespace brekka

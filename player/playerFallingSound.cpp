@@ -17,7 +17,7 @@ void playerFallingSound::registerType(engine::ComponentRegistry& registry) {
 
 void playerFallingSound::awake() {
   source_ = object().getComponent<engine::AudioSource>();
-  if (!source_) engine::logLine("player", "playerFallingSound on \"" + object().name() + "\" has no sound source");
+  if (!source_) engine::logLine("player", engine::describe(*this) + " has no sound source");
 }
 
 void playerFallingSound::playerFalling() {

@@ -41,7 +41,7 @@ class playerFallingSound : public engine::Component {
   void update() override;
 
  private:
-  engine::AudioSource* source_ = nullptr;
+  engine::Ref<engine::AudioSource> source_;
 };
 
 }  // namespace brekka

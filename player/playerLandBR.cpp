@@ -1,7 +1,6 @@
 #include "player/playerLandBR.h"
 
 #include "audio/soundEffects.h"
-#include "day_cycle/UnsetReferences.h"
 #include "engine/core/SceneObject.h"
 
 namespace brekka {
@@ -14,8 +13,6 @@ constexpr std::string_view kPlayerTag = "Player";
 void playerLandBR::registerType(engine::ComponentRegistry& registry) {
   registry.add<playerLandBR>().field("soundHolder", &playerLandBR::soundHolder).looksUpTag(std::string(kPlayerTag));
 }
-
-void playerLandBR::start() { reportUnsetReferences(*this, {{"soundHolder", soundHolder != nullptr}}); }
 
 void playerLandBR::onTriggerEnter(engine::SceneObject& other) {
   if (!other.compareTag(kPlayerTag)) return;

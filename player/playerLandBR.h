@@ -16,10 +16,8 @@ class playerLandBR : public engine::Component {
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  engine::SceneObject* soundHolder = nullptr;  ///< carries soundEffects (required)
+  engine::Ref<engine::SceneObject> soundHolder;  ///< carries soundEffects (required)
 
-  /// Engine call, once: names an unset holder in the log.
-  void start() override;
   /// Physics call: the sound, once, when the player enters.
   void onTriggerEnter(engine::SceneObject& other) override;
 };

@@ -1,7 +1,6 @@
 #include "player/stratFallTimer.h"
 
 #include "audio/backgroundSound.h"
-#include "day_cycle/UnsetReferences.h"
 #include "engine/core/ObjectRefs.h"
 #include "engine/core/SceneObject.h"
 #include "player/FPSControllerNEW.h"
@@ -24,11 +23,6 @@ void stratFallTimer::registerType(engine::ComponentRegistry& registry) {
       .looksUpTag(std::string(kPlayerTag));
 }
 
-void stratFallTimer::start() {
-  reportUnsetReferences(*this, {{"player", player != nullptr},
-                                {"Sound1", Sound1 != nullptr},
-                                {"Sound2", Sound2 != nullptr}});
-}
 
 void stratFallTimer::onTriggerEnter(engine::SceneObject& other) {
   if (!other.compareTag(kPlayerTag)) return;

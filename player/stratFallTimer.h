@@ -9,20 +9,19 @@
 
 namespace brekka {
 
-/// A trigger volume that acts when an object tagged "Player" enters. References are required;
-/// an unset one is named once in the log at start and what needs it is skipped.
+/// A trigger volume that acts when an object tagged "Player" enters; what needs an unset
+/// reference is skipped.
 class stratFallTimer : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "stratFallTimer";
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  engine::SceneObject* player = nullptr;  ///< the player's object, carrying FPSControllerNEW
-  engine::SceneObject* Sound1 = nullptr;  ///< carries the backgroundSound that fades out
-  engine::SceneObject* Sound2 = nullptr;  ///< carries the backgroundSound that fades in
+  engine::Ref<engine::SceneObject> player;  ///< the player's object, carrying FPSControllerNEW
+  engine::Ref<engine::SceneObject> Sound1;  ///< carries the backgroundSound that fades out
+  engine::Ref<engine::SceneObject> Sound2;  ///< carries the backgroundSound that fades in
 
   /// Engine call, once: names unset references in the log.
-  void start() override;
   /// Physics call: arms the fall timer and starts both fades when the player enters.
   void onTriggerEnter(engine::SceneObject& other) override;
 };

@@ -1,7 +1,9 @@
 // scenecheck: validates scene files and the content contract, as the game would load them.
-//   scenecheck [--content DIR] [SCENE...]     check the scenes (all of the build list by default)
+//   scenecheck [--content DIR] [--partial] [SCENE...]
+//                                            check the scenes (all of the build list by default)
 //   scenecheck [--content DIR] --unwired      list the component types no content uses
 // A SCENE is the path of a scene file (in the build list or not) or a name of the build list.
+// --partial is for test rooms: unset required references are listed as warnings, not problems.
 
 #include <filesystem>
 #include <iostream>
@@ -19,13 +21,14 @@ namespace {
 namespace fs = std::filesystem;
 
 int usage() {
-  std::cerr << "usage: scenecheck [--content DIR] [SCENE...]\n"
+  std::cerr << "usage: scenecheck [--content DIR] [--partial] [SCENE...]\n"
                "       scenecheck [--content DIR] --unwired\n"
                "  checks each SCENE, the path of a scene file or a scene name of DIR/scenes/build.json\n"
                "  (default: every scene of the build list), and what components look up by name\n"
                "  --content DIR  the content folder, for the build list, templates, clips, sounds and\n"
                "                 pictures (default: the folder above the first scene file's folder,\n"
                "                 else ./content)\n"
+               "  --partial      a test room: unset required references are warnings, not problems\n"
                "  --unwired      lists the registered component types that no scene of the build list\n"
                "                 and no template file uses\n";
   return 2;
@@ -35,6 +38,7 @@ struct Arguments {
   std::optional<fs::path> content;
   std::vector<std::string> scenes;
   bool unwired = false;
+  bool partial = false;
 };
 
 std::optional<Arguments> parse(int argc, char** argv) {
@@ -43,6 +47,7 @@ std::optional<Arguments> parse(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--content" && i + 1 < argc) args.content = argv[++i];
     else if (arg == "--unwired") args.unwired = true;
+    else if (arg == "--partial") args.partial = true;
     else if (arg.starts_with("-")) return std::nullopt;
     else args.scenes.push_back(arg);
   }
@@ -90,8 +95,11 @@ std::optional<std::vector<engine::SceneToCheck>> resolve(const std::vector<std::
   return targets;
 }
 
-int check(const engine::ContentCheckSetup& setup, const std::vector<engine::SceneToCheck>& scenes) {
+int check(engine::ContentCheckSetup setup, const std::vector<engine::SceneToCheck>& scenes, bool partial) {
+  std::vector<engine::SceneError> unset;
+  if (partial) setup.unsetReferences = &unset;
   std::vector<engine::SceneError> errors = engine::checkContent(setup, scenes);
+  for (const auto& e : unset) std::cout << "warning: " << e.text() << "\n";
   for (const auto& e : errors) std::cout << e.text() << "\n";
   if (!errors.empty()) {
     std::cout << errors.size() << " problem(s) found\n";
@@ -125,5 +133,5 @@ int main(int argc, char** argv) {
   if (args->unwired) return listUnwired(setup);
   std::optional<std::vector<engine::SceneToCheck>> scenes = resolve(args->scenes, setup);
   if (!scenes) return 2;
-  return check(setup, *scenes);
+  return check(setup, *scenes, args->partial);
 }

@@ -16,8 +16,8 @@ const AnimationState* AnimationStateMachine::state(std::string_view name) const 
 ClipPlayer* AnimationStateMachine::player() {
   ClipPlayer* found = object().getComponent<ClipPlayer>();
   if (!found) {
-    logLine("anim", "AnimationStateMachine on \"" + object().name() +
-                        "\" has no ClipPlayer on its object to play its states");
+    logLine("anim", describe(*this) +
+                        " has no ClipPlayer on its object to play its states");
     return nullptr;
   }
   // The states' clips need not be listed on the player twice.
@@ -36,7 +36,7 @@ void AnimationStateMachine::start() {
 bool AnimationStateMachine::play(std::string_view name) {
   const AnimationState* s = state(name);
   if (!s || !s->clip) {
-    logLine("anim", "AnimationStateMachine on \"" + object().name() + "\": no state named \"" +
+    logLine("anim", describe(*this) + ": no state named \"" +
                         std::string(name) + "\" with a clip");
     return false;
   }

@@ -200,6 +200,6 @@ void ClipPlayer::warnOnce(const std::string& key, const std::string& message) {
   logLine("anim", message);
 }
 
-std::string ClipPlayer::where() const { return "ClipPlayer on \"" + object().name() + "\""; }
+std::string ClipPlayer::where() const { return describe(*this); }
 
 }  // namespace engine

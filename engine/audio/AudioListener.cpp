@@ -11,7 +11,7 @@ AudioListener::~AudioListener() { onDisable(); }
 void AudioListener::awake() {
   world_ = engine().system<AudioWorld>();
   if (!world_) {
-    logLine("audio", "AudioListener on \"" + object().name() + "\": the engine has no AudioWorld");
+    logLine("audio", describe(*this) + ": the engine has no AudioWorld");
   }
 }
 

@@ -29,8 +29,8 @@ AudioSource::~AudioSource() { leaveWorld(); }
 void AudioSource::awake() {
   world_ = engine().system<AudioWorld>();
   if (!world_) {
-    logLine("audio", "AudioSource on \"" + object().name() +
-                         "\": the engine has no AudioWorld, so this source stays silent");
+    logLine("audio", describe(*this) +
+                         ": the engine has no AudioWorld, so this source stays silent");
   }
 }
 
@@ -59,7 +59,7 @@ void AudioSource::leaveWorld() {
 bool AudioSource::ready(std::string_view operation) const {
   if (!world_) return false;  // said once at awake
   if (joined_) return true;
-  logLine("audio", "AudioSource on \"" + object().name() + "\": " + std::string(operation) +
+  logLine("audio", describe(*this) + ": " + std::string(operation) +
                        " ignored, the source is disabled or its object inactive");
   return false;
 }
@@ -67,7 +67,7 @@ bool AudioSource::ready(std::string_view operation) const {
 void AudioSource::play() {
   if (!ready("play")) return;
   if (!clip) {
-    logLine("audio", "AudioSource on \"" + object().name() + "\": play ignored, it has no clip");
+    logLine("audio", describe(*this) + ": play ignored, it has no clip");
     return;
   }
   if (main_) world_->backend().stop(main_->id);

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+std::shared_ptr<const Liveness> Component::liveness() const { return life_.share(!destroyed_); }
+
 Transform& Component::transform() const { return object_->transform(); }
 Scene& Component::scene() const { return object_->scene(); }
 Engine& Component::engine() const { return object_->scene().engine(); }

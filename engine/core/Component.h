@@ -6,8 +6,10 @@
 // step), update and lateUpdate; onDisable when the component or its object stops being active;
 // onDestroy when the object is destroyed. Trigger hooks come from the physics module.
 
+#include <memory>
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/SequenceRunner.h"
 
@@ -43,6 +45,8 @@ class Component {
   void setEnabled(bool enabled);
   /// True when enabled and its object is active in the hierarchy.
   bool isActiveAndEnabled() const;
+  /// The block handles to this component share; cleared when it or its object is destroyed.
+  std::shared_ptr<const Liveness> liveness() const;
 
   /// Runs the sequence at once up to its first wait, on this component's runner.
   void startSequence(Sequence sequence) { runner_.start(std::move(sequence)); }
@@ -68,6 +72,7 @@ class Component {
   friend class Scene;
 
   SceneObject* object_ = nullptr;
+  LifeToken life_;  // shared with the handles to this component
   SequenceRunner runner_;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+
 namespace engine {
 namespace {
 LogSink currentSink = nullptr;
@@ -22,6 +25,10 @@ void cutToLength(std::string& line) {
   line += "\xe2\x80\xa6 (" + std::to_string(left) + " more characters)";
 }
 }  // namespace
+
+std::string describe(const Component& component) {
+  return std::string(component.typeName()) + " on \"" + component.object().name() + "\"";
+}
 
 void logLine(std::string_view module, std::string_view message) {
   std::string line = "brekka: ";

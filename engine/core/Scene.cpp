@@ -59,6 +59,7 @@ void Scene::destroy(Component& component) {
   component.runner_.stopAll();
   if (component.awoken_) component.onDestroy();
   component.destroyed_ = true;
+  component.life_.end();
   destroyPending_ = true;
 }
 
@@ -68,8 +69,10 @@ void Scene::markDestroyed(SceneObject& object) {
     c->runner_.stopAll();
     if (c->awoken_ && !c->destroyed_) c->onDestroy();
     c->destroyed_ = true;
+    c->life_.end();
   }
   object.destroyed_ = true;
+  object.life_.end();
   unindexObject(byName_, object.name_, object);
   unindexObject(byTag_, object.tag_, object);
   for (Transform* child : object.transform_.children()) markDestroyed(child->object());

@@ -11,6 +11,12 @@ SceneObject::SceneObject(Scene& scene, std::string name, std::uint64_t id)
 
 SceneObject::~SceneObject() = default;
 
+std::shared_ptr<const Liveness> SceneObject::liveness() const { return life_.share(!destroyed_); }
+
+std::shared_ptr<const Liveness> livenessOf(const SceneObject& object) { return object.liveness(); }
+std::shared_ptr<const Liveness> livenessOf(const Transform& transform) { return transform.object().liveness(); }
+std::shared_ptr<const Liveness> livenessOf(const Component& component) { return component.liveness(); }
+
 void SceneObject::setName(std::string name) {
   std::string old = std::exchange(name_, std::move(name));
   if (!destroyed_) scene_->renamed(*this, old);

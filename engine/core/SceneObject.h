@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -43,6 +44,8 @@ class SceneObject {
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool active);
   bool destroyed() const { return destroyed_; }
+  /// The block handles to this object and its transform share; cleared when it is destroyed.
+  std::shared_ptr<const Liveness> liveness() const;
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -130,6 +133,7 @@ class SceneObject {
   bool awaitingBuild_ = false;  // created in a build batch that has not ended yet
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  LifeToken life_;  // shared with the handles to this object and its transform
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ UiRect TouchStick::screenRect() const {
 void TouchStick::onEnable() {
   input_ = engine().system<Input>();
   if (!input_) {
-    logLine("input", "stick on \"" + object().name() + "\": no Input system in the engine; it stays centred");
+    logLine("input", describe(*this) + ": no Input system in the engine; it stays centred");
     return;
   }
   input_->addStick(*this);

@@ -362,7 +362,7 @@ void NavAgent::reportInert(const std::string& why) {
 }
 
 void NavAgent::report(const std::string& what) const {
-  logLine("navigation", "NavAgent on \"" + object().name() + "\" " + what);
+  logLine("navigation", describe(*this) + " " + what);
 }
 
 }  // namespace engine

@@ -40,8 +40,8 @@ void NavObstacle::onEnable() {
   if (world_) {
     world_->attach(*this);
   } else if (carve) {
-    logLine("navigation", "NavObstacle on \"" + object().name() +
-                              "\" cannot carve: no NavigationWorld runs in this engine");
+    logLine("navigation", describe(*this) +
+                              " cannot carve: no NavigationWorld runs in this engine");
   }
 }
 
@@ -83,7 +83,7 @@ bool NavObstacle::wantsCarving() {
   const NavFieldProblems bad = problems();
   if (!bad.empty() && !reported_) {
     logLine("navigation",
-            "NavObstacle on \"" + object().name() + "\" cannot carve: " + describe(bad));
+            describe(*this) + " cannot carve: " + describe(bad));
   }
   reported_ = !bad.empty();
   return bad.empty();

@@ -25,8 +25,8 @@ glm::vec3 Camera::worldToViewport(glm::vec3 worldPoint) const {
 void Camera::onEnable() {
   world_ = engine().system<RenderWorld>();
   if (!world_) {
-    logLine("render", "Camera on \"" + object().name() +
-                          "\": the engine has no RenderWorld module, so the camera is not listed");
+    logLine("render", describe(*this) +
+                          ": the engine has no RenderWorld module, so the camera is not listed");
     return;
   }
   world_->addCamera(*this);

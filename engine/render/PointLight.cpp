@@ -12,8 +12,8 @@ glm::vec3 PointLight::position() const { return transform().position(); }
 void PointLight::onEnable() {
   world_ = engine().system<RenderWorld>();
   if (!world_) {
-    logLine("render", "PointLight on \"" + object().name() +
-                          "\": the engine has no RenderWorld module, so the light is not listed");
+    logLine("render", describe(*this) +
+                          ": the engine has no RenderWorld module, so the light is not listed");
     return;
   }
   world_->addLight(*this);

@@ -9,7 +9,7 @@ namespace engine {
 void RenderSettings::onEnable() {
   auto* world = engine().system<RenderWorld>();
   if (!world) {
-    logLine("render", "RenderSettings on \"" + object().name() + "\": the engine has no RenderWorld module");
+    logLine("render", describe(*this) + ": the engine has no RenderWorld module");
     return;
   }
   world->ambient = ambient;

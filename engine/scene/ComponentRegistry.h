@@ -5,9 +5,14 @@
 //
 //   registry.add<Door>()                      // Door::kTypeName names it in files
 //       .field("openSpeed", &Door::openSpeed)
-//       .field("hinge", &Door::hinge)           // a Transform*: resolved after the scene is built
+//       .field("hinge", &Door::hinge)           // a Ref<Transform>: resolved after the scene is built
+//       .field("lock", &Door::lock).optional()  // a reference the scene may leave unset
 //       .looksUpObject("Player")                // content the scene checker must find
 //       .check([](const Door& d, FieldChecks& c) { if (d.openSpeed <= 0) c.fail("openSpeed", "a positive speed"); });
+//
+// Reference fields (handles to objects, transforms, components, and arrays of them) are
+// required: the loader warns, and the scene checker fails, where a scene leaves one unset.
+// `optional()` marks the few a component does without.
 //
 // Blocks are the keyed parts of an object that belong to engine modules ("colliders",
 // "rigidbody", "navigation", ...): each names the component types it may hold.
@@ -15,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +33,10 @@ namespace engine {
 struct FieldInfo {
   std::string name;
   std::string expected;  ///< what a value must be, for messages
+  bool reference = false;  ///< points at objects of the scene
+  bool optional = false;   ///< a reference the scene may leave unset
+  /// True for a reference the scene must set.
+  bool required() const { return reference && !optional; }
   std::function<void(Component&, const Json&, SceneReader&, const std::string& path)> read;
   std::function<Json(const Component&, SceneWriter&)> write;
 };
@@ -75,6 +85,7 @@ class TypeBuilder {
     FieldInfo info;
     info.name = std::move(name);
     info.expected = FieldCodec<V>::expected();
+    info.reference = isReferenceField<V>();
     info.read = [member](Component& c, const Json& v, SceneReader& r, const std::string& path) {
       FieldCodec<V>::read(static_cast<T&>(c).*member, v, r, path);
     };
@@ -82,6 +93,13 @@ class TypeBuilder {
       return FieldCodec<V>::write(static_cast<const T&>(c).*member, w);
     };
     type_->fields.push_back(std::move(info));
+    return *this;
+  }
+  /// Marks the reference field declared last as one the scene may leave unset.
+  TypeBuilder& optional() {
+    if (type_->fields.empty() || !type_->fields.back().reference)
+      throw std::logic_error(type_->name + ": optional() follows a reference field");
+    type_->fields.back().optional = true;
     return *this;
   }
   /// A check of the values once all fields are read (sizes, ranges).

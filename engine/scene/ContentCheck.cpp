@@ -20,6 +20,7 @@ struct Inventory {
     std::string where;
   };
   std::vector<Need> users;
+  std::vector<SceneError> unset;  // required references left unset
 };
 
 std::string pathOf(const SceneObject& object) {
@@ -56,9 +57,18 @@ void takeStockOfTemplates(Engine& engine, SceneManager& manager, const Component
     builder.buildTemplateRoot(tmpl->name(), tmpl->entry(), tmpl->file(), tmpl->path(), &holder.transform());
     builder.resolve();
     scene.endBuild();
+    stock.unset.insert(stock.unset.end(), builder.unsetReferences().begin(), builder.unsetReferences().end());
   }
   takeStock(scene, registry, "template", stock, &holder);
   scene.destroy(holder);
+}
+
+// A template shared by several scenes is checked with each; its unset references count once.
+void reportUnset(const Inventory& stock, std::vector<SceneError>& errors) {
+  std::set<std::string> reported;
+  for (const SceneError& unset : stock.unset) {
+    if (reported.insert(unset.text()).second) errors.push_back(unset);
+  }
 }
 
 void checkNeeds(const ComponentRegistry& registry, const Inventory& stock, std::vector<SceneError>& errors) {
@@ -108,6 +118,7 @@ void checkScene(const ContentCheckSetup& setup, const SceneToCheck& scene, Inven
   std::vector<SceneError> found = scene.file.empty() ? manager.loadNow(scene.name) : manager.loadFileNow(scene.file);
   errors.insert(errors.end(), found.begin(), found.end());
   if (!found.empty()) return;
+  stock.unset.insert(stock.unset.end(), manager.unsetReferences().begin(), manager.unsetReferences().end());
   std::filesystem::path file = scene.file.empty() ? manager.sceneFile(scene.name) : scene.file;
   takeStock(engine.scene(), *setup.registry, file.filename().string(), stock);
   takeStockOfTemplates(engine, manager, *setup.registry, stock);
@@ -137,6 +148,7 @@ std::vector<SceneError> checkContent(const ContentCheckSetup& setup, const std::
   Inventory stock;
   for (const SceneToCheck& scene : list) checkScene(setup, scene, stock, errors);
   checkNeeds(*setup.registry, stock, errors);
+  reportUnset(stock, setup.unsetReferences ? *setup.unsetReferences : errors);
   return errors;
 }
 

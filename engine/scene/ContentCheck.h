@@ -19,6 +19,9 @@ struct ContentCheckSetup {
   std::filesystem::path contentRoot;
   /// Prepares a fresh engine (modules, asset loaders) before a scene is loaded into it.
   std::function<void(Engine&)> prepare;
+  /// Where unset required references go when they are not to fail the check (test rooms that
+  /// wire only what their tests need); nullptr counts them as problems.
+  std::vector<SceneError>* unsetReferences = nullptr;
 };
 
 /// One scene to check: a scene of the build list by `name`, or, when `file` is set, the scene
@@ -30,8 +33,9 @@ struct SceneToCheck {
 
 /// Loads each scene given (all of the build list when `scenes` is empty) with the same
 /// validation as the game, then checks that every object name, tag and clip a component
-/// declares it looks up is provided by some scene or template. Returns every problem found;
-/// the loads log none of them, so that the caller prints each once.
+/// declares it looks up is provided by some scene or template, and that no required reference
+/// of a scene or template is left unset. Returns every problem found; the loads log none of
+/// them, so that the caller prints each once.
 std::vector<SceneError> checkContent(const ContentCheckSetup& setup, const std::vector<SceneToCheck>& scenes);
 
 /// The registered component types that no scene of the build list and no template file of the

@@ -2,8 +2,8 @@
 // How each kind of component field is read from and written to a scene file.
 //
 // FieldCodec<V> is specialised for every field type scene files can set: bool, int, float,
-// string, 2D and 3D vectors, colour, scene object, transform, component of a type, template,
-// asset, and arrays of these. Readers record errors with the JSON path; references resolve
+// string, 2D and 3D vectors, colour, handles (Ref) to a scene object, a transform or a component
+// of a type, template, asset, and arrays of these. Readers record errors with the JSON path; references resolve
 // later, once the whole scene exists.
 
 #include <climits>
@@ -16,6 +16,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/scene/SceneIO.h"
@@ -28,6 +29,13 @@ using Color = glm::vec4;
 /// Field type names used in error messages and by the scene checker.
 template <typename V, typename Enable = void>
 struct FieldCodec;
+
+/// True for the field types that point at objects of the scene (a handle, or an array of them).
+template <typename V>
+constexpr bool isReferenceField() {
+  if constexpr (requires { FieldCodec<V>::kReference; }) return FieldCodec<V>::kReference;
+  else return false;
+}
 
 namespace detail {
 bool readNumberArray(const Json& value, float* out, int count);
@@ -102,41 +110,44 @@ template <>
 struct FieldCodec<glm::vec4> : VectorCodec<4> {};
 
 template <>
-struct FieldCodec<SceneObject*> {
+struct FieldCodec<Ref<SceneObject>> {
+  static constexpr bool kReference = true;
   static std::string expected() { return "the name or path of a scene object"; }
-  static void read(SceneObject*& out, const Json& v, SceneReader& r, const std::string& path) {
+  static void read(Ref<SceneObject>& out, const Json& v, SceneReader& r, const std::string& path) {
     if (v.is_null()) return;
     r.resolveObject(path, v, [&out](SceneObject& o) { out = &o; });
   }
-  static Json write(SceneObject* const& v, SceneWriter& w) { return v ? w.objectRef(*v) : Json(); }
+  static Json write(const Ref<SceneObject>& v, SceneWriter& w) { return v ? w.objectRef(*v) : Json(); }
 };
 
 template <>
-struct FieldCodec<Transform*> {
+struct FieldCodec<Ref<Transform>> {
+  static constexpr bool kReference = true;
   static std::string expected() { return "the name or path of a scene object"; }
-  static void read(Transform*& out, const Json& v, SceneReader& r, const std::string& path) {
+  static void read(Ref<Transform>& out, const Json& v, SceneReader& r, const std::string& path) {
     if (v.is_null()) return;
     r.resolveObject(path, v, [&out](SceneObject& o) { out = &o.transform(); });
   }
-  static Json write(Transform* const& v, SceneWriter& w) {
+  static Json write(const Ref<Transform>& v, SceneWriter& w) {
     return v ? w.objectRef(v->object()) : Json();
   }
 };
 
 /// A reference to a component: the file names its object; the field's type picks the component.
 template <typename C>
-struct FieldCodec<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+  static constexpr bool kReference = true;
   static std::string expected() {
     return "the name or path of an object with a " + std::string(C::kTypeName);
   }
-  static void read(C*& out, const Json& v, SceneReader& r, const std::string& path) {
+  static void read(Ref<C>& out, const Json& v, SceneReader& r, const std::string& path) {
     if (v.is_null()) return;
     r.resolveObject(path, v, [&out, &r, path](SceneObject& o) {
       out = o.getComponent<C>();
       if (!out) r.error(path, "object \"" + o.name() + "\" has no " + std::string(C::kTypeName));
     });
   }
-  static Json write(C* const& v, SceneWriter& w) { return v ? w.objectRef(v->object()) : Json(); }
+  static Json write(const Ref<C>& v, SceneWriter& w) { return v ? w.objectRef(v->object()) : Json(); }
 };
 
 template <>
@@ -167,6 +178,7 @@ struct FieldCodec<const A*, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
 
 template <typename V>
 struct FieldCodec<std::vector<V>> {
+  static constexpr bool kReference = isReferenceField<V>();
   static std::string expected() { return "an array of " + FieldCodec<V>::expected(); }
   static void read(std::vector<V>& out, const Json& v, SceneReader& r, const std::string& path) {
     if (!v.is_array()) {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/JsonText.h"
@@ -333,6 +334,19 @@ void SceneBuilder::readFields(Component& component, const ComponentType& type,
     const FieldInfo* field = type.field(key);
     if (!field) error("unknown field " + inQuotes(key) + " of " + type.name);
     else field->read(component, fields[i].toJson(), *this, path_);
+  }
+  noteUnsetReferences(component, type, fields);
+}
+
+void SceneBuilder::noteUnsetReferences(const Component& component, const ComponentType& type,
+                                       const JsonTree::Value& fields) {
+  for (const FieldInfo& field : type.fields) {
+    if (!field.required()) continue;
+    const JsonTree::Value value = fields ? fields.find(field.name) : JsonTree::Value();
+    if (value && !value.isNull()) continue;
+    Step at(*this, field.name);
+    unsetReferences_.push_back({scopes_[scope_].file, path_,
+                                describe(component) + " needs \"" + field.name + "\" set to " + field.expected});
   }
 }
 

@@ -60,6 +60,8 @@ class SceneBuilder : public SceneReader {
   void resolve();
 
   const std::vector<SceneError>& errors() const { return errors_; }
+  /// Required references the file leaves unset (or null), each at the path where it belongs.
+  const std::vector<SceneError>& unsetReferences() const { return unsetReferences_; }
 
   void error(const std::string& path, const std::string& message) override;
   void resolveObject(const std::string& path, const Json& value,
@@ -121,6 +123,8 @@ class SceneBuilder : public SceneReader {
                      const JsonTree::Value& enabled, bool blockEntry);
   void readFields(Component& component, const ComponentType& type, const JsonTree::Value& fields,
                   bool blockEntry);
+  void noteUnsetReferences(const Component& component, const ComponentType& type,
+                           const JsonTree::Value& fields);
   const ComponentType* blockEntryType(const BlockType& block, const JsonTree::Value& entry);
   void error(const std::string& message) { error(path_, message); }
   void errorAt(std::string_view path, const std::string& message);
@@ -142,6 +146,7 @@ class SceneBuilder : public SceneReader {
   std::vector<PendingObject> pending_;
   std::string pendingPaths_;
   std::vector<SceneError> errors_;
+  std::vector<SceneError> unsetReferences_;
 };
 
 }  // namespace engine

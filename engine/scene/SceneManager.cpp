@@ -247,6 +247,9 @@ void SceneManager::finish(std::unique_ptr<Load> load) {
   scene.adoptStaged(*load->staging);
   activeScene_ = load->name;
   lastErrors_.clear();
+  unsetReferences_.clear();
+  appendUnique(unsetReferences_, load->builder->unsetReferences());
+  for (const SceneError& unset : unsetReferences_) logLine("scene", "warning: " + unset.text());
   for (auto& listener : listeners_) listener(activeScene_);
 }
 

@@ -57,6 +57,9 @@ class SceneManager : public System {
   int activeSceneIndex() const { return buildIndex(activeScene_); }
   /// The messages of the most recent load that failed.
   const std::vector<SceneError>& lastErrors() const { return lastErrors_; }
+  /// The required references the scene now running (and the templates it uses) leaves unset;
+  /// the load logs one warning line for each and goes on.
+  const std::vector<SceneError>& unsetReferences() const { return unsetReferences_; }
   /// Called after every switch with the new scene's name (navigation baking and the like).
   void onSceneLoaded(std::function<void(const std::string&)> listener);
   /// Whether a failed load logs its messages (on by default); off for callers that print the
@@ -92,6 +95,7 @@ class SceneManager : public System {
   std::unique_ptr<Load> load_;
   std::string activeScene_;
   std::vector<SceneError> lastErrors_;
+  std::vector<SceneError> unsetReferences_;
   std::vector<std::function<void(const std::string&)>> listeners_;
   int objectsPerFrame_ = 64;
   bool logsFailures_ = true;

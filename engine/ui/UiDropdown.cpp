@@ -22,7 +22,7 @@ void UiDropdown::setValueWithoutNotify(int index) { choose(index); }
 bool UiDropdown::choose(int index) {
   int last = std::max(static_cast<int>(options.size()) - 1, 0);
   if (index < 0 || index > last) {
-    logLine("ui", "drop-down on \"" + object().name() + "\": option " + std::to_string(index) +
+    logLine("ui", describe(*this) + ": option " + std::to_string(index) +
                       " is outside 0.." + std::to_string(last) + "; using the nearest");
     index = std::clamp(index, 0, last);
   }

@@ -36,7 +36,7 @@ class UiDropdown : public Component {
   /// The closed box; see AnchoredRect.h.
   AnchoredRect rect;
   /// A text that shows the chosen option's label, or nullptr.
-  UiText* captionText = nullptr;
+  Ref<UiText> captionText;
   /// Called with the new index each time the value changes; the game wires it.
   std::function<void(int)> onValueChanged;
 

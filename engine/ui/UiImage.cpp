@@ -17,7 +17,7 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 
 void report(const UiImage& image, const std::string& message) {
-  logLine("ui", "image on \"" + image.object().name() + "\": " + message);
+  logLine("ui", describe(image) + ": " + message);
 }
 
 }  // namespace

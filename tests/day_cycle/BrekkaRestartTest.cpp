@@ -49,7 +49,7 @@ struct Knockdown {
     restart->Brekka = &her;
     restart->BrekkaBody = &scene.create("Body");
     restart->BrekkaEyeLock = &scene.create("EyeLock");
-    engine::Transform** starts[] = {&restart->BrekkaStartPos1, &restart->BrekkaStartPos2, &restart->BrekkaStartPos3,
+    engine::Ref<engine::Transform>* starts[] = {&restart->BrekkaStartPos1, &restart->BrekkaStartPos2, &restart->BrekkaStartPos3,
                                     &restart->BrekkaStartPos4};
     for (int i = 0; i < 4; ++i) {
       engine::SceneObject& start = scene.create("BrekkaStartPos" + std::to_string(i + 1));

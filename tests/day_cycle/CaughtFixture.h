@@ -206,7 +206,7 @@ struct CaughtScene {
     caught->playerEye = eye;
     caught->speed = 1.0f;
     brekka::playerCaught& c = *caught;
-    SceneObject** controls[] = {&c.joystick,   &c.swipe,      &c.duckaKnapp, &c.optionButton, &c.trapButton,
+    engine::Ref<SceneObject>* controls[] = {&c.joystick,   &c.swipe,      &c.duckaKnapp, &c.optionButton, &c.trapButton,
                                 &c.trapBar,    &c.bedButton1, &c.bedButton2, &c.bedButton3};
     for (std::size_t i = 0; i < alwaysHidden.size(); ++i) *controls[i] = alwaysHidden[i];
     c.CoffinButton1 = coffinAndCar[0];

@@ -191,15 +191,11 @@ TEST(DropDownOptionsTest, AListThatOutlivesItsHandlerNoLongerCallsIt) {
   EXPECT_EQ(level.stored("DiffData"), 0);
 }
 
-TEST(DropDownOptionsTest, UnsetReferencesAreNamedOnceAndTheRestStillWorks) {
-  options_fixture::LogCapture log;
+TEST(DropDownOptionsTest, UnsetReferencesSkipOnlyWhatNeedsThem) {
   LevelScreen level(kAbsent, 0);
   level.handler->grayedBock = nullptr;
   level.handler->twoLocksoriginalBock = nullptr;
   level.screen.driver.step();
-  ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_EQ(log.lines()[0], "brekka: day: dropDownOptions on \"options\": "
-                            "the scene sets no grayedBock, twoLocksoriginalBock");
   level.dropdown->setValue(0);
   EXPECT_EQ(level.stored("DiffData"), 3);
   EXPECT_FALSE(level.blocks.original->activeSelf());
@@ -299,7 +295,7 @@ TEST(DifficultyScreenTest, AFreshInstallShowsNormalEverywhere) {
   LevelScreen level(kAbsent, 0);
   level.blocks.layOut(true);
   DiffEasyTextCheck& check = level.screen.scene().create("diffText").addComponent<DiffEasyTextCheck>();
-  for (SceneObject** label :
+  for (engine::Ref<SceneObject>* label :
        {&check.diffNormalText, &check.diffEasyText, &check.diffHardText, &check.diffExtremeText}) {
     *label = &level.screen.scene().create("label");
   }

@@ -72,6 +72,6 @@ TEST(PreferencesRegistrationTest, EveryOptionTypeIsRegisteredWithAllItsFields) {
   }
   // The toggles' shared fields keep their kinds: a component reference and two textures.
   const engine::ComponentType* locks = registry.find("LocksOnOff");
-  EXPECT_EQ(locks->field("OnOffButton")->expected, engine::FieldCodec<engine::UiImage*>::expected());
+  EXPECT_EQ(locks->field("OnOffButton")->expected, engine::FieldCodec<engine::Ref<engine::UiImage>>::expected());
   EXPECT_EQ(locks->field("OnTexture")->expected, engine::FieldCodec<const engine::Texture*>::expected());
 }

@@ -183,7 +183,8 @@ TEST(UnderBed, CaughtUnderBedTwoOnDayThreeTheHouseIsResetAndDayFourBegins) {
   EXPECT_FALSE(doorOne->isPlaying("InnerdoorOpen"));
   EXPECT_EQ(game.driver.scene().findWithTag("BearTrapActivated"), nullptr);
   EXPECT_EQ(game.anyNamed("SprungTrap"), nullptr);
-  EXPECT_EQ(caught.under->beartraps, std::vector<engine::SceneObject*>{nullptr});
+  ASSERT_EQ(caught.under->beartraps.size(), 1u);
+  EXPECT_EQ(caught.under->beartraps[0].get(), nullptr) << "the swept trap reads as gone";
   EXPECT_NE(game.driver.scene().findWithTag("beartrap"), nullptr) << "only traps that caught the player go";
   glm::vec3 plateHome = game.find("Tallrik2Pos")->transform().position();
   EXPECT_TRUE(near(game.find("Tallrik2(Clone)")->transform().position(), plateHome)) << "the clean-up has begun";

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "enemy/destroyTempNav.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavigationWorld.h"
@@ -146,6 +147,20 @@ TEST(Noise, WithoutAMarkerSheWalksToTheFirstPatrolPoint) {
   house.run(0.1);
   EXPECT_EQ(house.brain->target, house.at("Nav1"));
   EXPECT_FLOAT_EQ(house.agent().speed, 4.3f);
+}
+
+// A marker that removes itself while she walks to it: her target reads as unset from then on,
+// and she goes on to her first patrol point.
+TEST(Noise, AMarkerThatRemovesItselfLeavesNoTargetBehind) {
+  House house;
+  house.place({-10, 0, 0}, {0, 0, 1});
+  house.noiseAt({-10, 9, 0}).addComponent<brekka::destroyTempNav>();
+  house.run(0.5);
+  ASSERT_EQ(house.brain->target->object().name(), "TempNavObjects(Clone)");
+  ASSERT_TRUE(house.runUntil([&] { return house.find("TempNavObjects(Clone)") == nullptr; }, 6.0));
+  house.run(0.5);
+  EXPECT_EQ(house.brain->target, house.at("Nav1")) << "the brain takes no freed marker as her target";
+  EXPECT_TRUE(house.brain->brekkaHearObject);
 }
 
 // 15 s after she reached the marker the furniture is put back; a bear trap follows 10 s after

@@ -71,8 +71,8 @@ struct CoffinCase {
   const char* name;
   bool EnemyAIBrekka::*hiding;
   const char* pullOut;
-  engine::SceneObject* EnemyAIBrekka::*head;
-  engine::SceneObject* EnemyAIBrekka::*lid;
+  engine::Ref<engine::SceneObject> EnemyAIBrekka::*head;
+  engine::Ref<engine::SceneObject> EnemyAIBrekka::*lid;
   float lidAngle;
   const char* journaled;
 };

@@ -76,7 +76,7 @@ struct MessageCase {
   const char* name;
   int level;
   bool gun;
-  engine::SceneObject* EnemyAIBrekka::*message;  // null member: no message
+  engine::Ref<engine::SceneObject> EnemyAIBrekka::*message;  // null member: no message
 };
 
 class ReactionKnockDownMessage : public ::testing::TestWithParam<MessageCase> {};

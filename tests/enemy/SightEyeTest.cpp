@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "tests/enemy/SightFixture.h"
-#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -179,13 +178,11 @@ TEST(SightStart, InvertsTheMaskAndSetsTheStartingRangeByLevel) {
     s.eye->seeRange = 123.0f;
     s.eye->target = nullptr;  // the eye then stops after start, leaving what start set
     s.brain->seePlayer = true;
-    testing_support::LogCapture log;
     s.frames(3);
     EXPECT_EQ(s.eye->layerMask, ~1024);
     EXPECT_EQ(s.eye->cam, s.eyeObject->getComponent<engine::Camera>());
     EXPECT_FLOAT_EQ(s.eye->seeRange, c.startRange);
     EXPECT_TRUE(s.brain->seePlayer);
-    EXPECT_EQ(log.count({"EnemyEye", "\"BrekkaEyes\"", "target"}), 1);
   }
 }
 

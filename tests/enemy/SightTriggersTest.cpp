@@ -19,7 +19,6 @@
 #include "engine/render/Texture.h"
 #include "tests/enemy/SightFixture.h"
 #include "tests/support/AudioRig.h"
-#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -199,17 +198,13 @@ TEST(SightPrisonCamera, TheOnceFlagsSkipOnlyTheirOwnSteps) {
   EXPECT_TRUE(cell.noise[0]->activeSelf());
 }
 
-TEST(SightPrisonCamera, UnsetReferencesAreNamedAndTheRestStillHappens) {
+TEST(SightPrisonCamera, UnsetReferencesSkipOnlyTheirOwnSteps) {
   SightScene s;
   s.eye->setEnabled(false);
   engine::SceneObject& view = s.box("CamSeeTrigger", PrisonCell::kInCell, {3.0f, 3.0f, 3.0f}, 0, true);
   auto& camera = view.addComponent<brekka::cameraSeeTrigger>();
   camera.Brekka = s.brekka;
-  testing_support::LogCapture log;
   s.frames(1);
-  EXPECT_EQ(log.count({"cameraSeeTrigger", "\"CamSeeTrigger\"", "noiceObject1", "doorTrigger", "planka3",
-                       "cameraAlarm", "prisonDoor"}),
-            1);
   s.playerAt(PrisonCell::kInCell);
   s.frames(60 * 50);
   EXPECT_TRUE(camera.camSee && camera.camActivated && camera.doorClosed);

@@ -11,21 +11,25 @@ namespace {
 
 struct Checker {
   Checker() { scene_fixture::registerTestTypes(registry); }
-  engine::ContentCheckSetup setup() {
-    return {&registry, content.root(), [](engine::Engine& e) {
-      e.assets().setLoader("sound", [](std::string_view name, std::string&) {
-        return std::make_unique<scene_fixture::TestSound>(std::string(name));
-      });
-    }};
+  engine::ContentCheckSetup setup(std::vector<engine::SceneError>* unset = nullptr) {
+    return {&registry, content.root(),
+            [](engine::Engine& e) {
+              e.assets().setLoader("sound", [](std::string_view name, std::string&) {
+                return std::make_unique<scene_fixture::TestSound>(std::string(name));
+              });
+            },
+            unset};
   }
-  std::vector<engine::SceneError> check(const std::vector<engine::SceneToCheck>& scenes = {}) {
-    return engine::checkContent(setup(), scenes);
+  std::vector<engine::SceneError> check(const std::vector<engine::SceneToCheck>& scenes = {},
+                                        std::vector<engine::SceneError>* unset = nullptr) {
+    return engine::checkContent(setup(unset), scenes);
   }
   testing_support::ContentFolder content;
   engine::ComponentRegistry registry;
 };
 
-const char* kMoverScene = R"({"objects": [{"name": "Brekka", "components": [{"type": "Mover"}]}]})";
+const char* kMoverScene =
+    R"({"objects": [{"name": "Brekka", "components": [{"type": "Mover", "fields": {"target": "Brekka"}}]}]})";
 
 }  // namespace
 
@@ -46,9 +50,34 @@ TEST(ContentCheck, AnySceneOrTemplateMayProvideThem) {
   checker.content.buildList({"Menu", "Scene"});
   checker.content.scene("Menu", R"({"objects": [{"name": "Player", "active": false}]})");
   checker.content.scene("Scene", R"({"objects": [{"name": "Brekka", "components": [{"type": "Mover",
-      "fields": {"marker": "Floor"}}]}]})");
+      "fields": {"marker": "Floor", "target": "Brekka"}}]}]})");
   checker.content.templateFile("Floor", R"({"tag": "golv"})");
   EXPECT_EQ(joined(checker.check()), "");
+}
+
+// A required reference left out or null fails the check at its place in the scene or template
+// file; optional ones (hinge, brain, waypoints) may stay unset.
+TEST(ContentCheck, RequiredReferencesLeftUnsetAreReportedWhereTheyBelong) {
+  Checker checker;
+  checker.content.buildList({"Scene"});
+  checker.content.scene("Scene", R"({"objects": [{"name": "Player", "tag": "golv"},
+      {"name": "Brekka", "components": [{"type": "Mover", "fields": {"speed": 2}},
+                                       {"type": "Mover", "fields": {"target": null, "marker": "Rat"}}]}]})");
+  checker.content.templateFile("Rat", R"({"components": [{"type": "Mover", "fields": {"target": "Rat"}}],
+      "children": [{"name": "Tail", "components": [{"type": "Mover"}]}]})");
+  auto errors = checker.check();
+  std::string all = joined(errors);
+  ASSERT_EQ(errors.size(), 3u) << all;
+  EXPECT_NE(all.find("Scene.json: objects[1].components[0].fields.target: Mover on \"Brekka\" needs \"target\" set to "
+                     "the name or path of a scene object"),
+            std::string::npos) << all;
+  EXPECT_NE(all.find("Scene.json: objects[1].components[1].fields.target: Mover on \"Brekka\""), std::string::npos) << all;
+  EXPECT_NE(all.find("Rat.json: children[0].components[0].fields.target: Mover on \"Tail\""), std::string::npos) << all;
+  EXPECT_EQ(all.find("hinge"), std::string::npos) << all;
+
+  std::vector<engine::SceneError> unset;
+  EXPECT_EQ(joined(checker.check({}, &unset)), "") << "a test room may take them as warnings";
+  EXPECT_EQ(joined(unset), all);
 }
 
 TEST(ContentCheck, BrokenScenesAreReportedWithTheLoadersMessages) {
@@ -83,7 +112,7 @@ TEST(ContentCheck, ASceneFileIsCheckedWithoutABuildList) {
   Checker checker;
   checker.content.templateFile("Floor", R"({"tag": "golv"})");
   checker.content.write("scenes/Loose.json", R"({"objects": [{"name": "Player", "components": [{"type": "Mover",
-      "fields": {"marker": "Floor"}}]}]})");
+      "fields": {"marker": "Floor", "target": "Player"}}]}]})");
   checker.content.write("scenes/Broken.json", R"({"objects": [{"name": "a", "components": [{"type": "Mover",
       "fields": {"marker": "Gone"}}]}]})");
   const auto scenes = checker.content.root() / "scenes";

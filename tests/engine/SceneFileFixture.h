@@ -35,12 +35,12 @@ struct Mover : engine::Component {
   std::string label;
   glm::vec3 offset{0.0f};
   engine::Color tint{1.0f};
-  engine::SceneObject* target = nullptr;
-  engine::Transform* hinge = nullptr;
-  Brain* brain = nullptr;
+  engine::Ref<engine::SceneObject> target;
+  engine::Ref<engine::Transform> hinge;
+  engine::Ref<Brain> brain;
   const engine::Template* marker = nullptr;
   const TestSound* sound = nullptr;
-  std::vector<engine::SceneObject*> waypoints;
+  std::vector<engine::Ref<engine::SceneObject>> waypoints;
   bool awokeSeeingTarget = false;
 };
 
@@ -67,11 +67,11 @@ inline void registerTestTypes(engine::ComponentRegistry& r) {
       .field("offset", &Mover::offset)
       .field("tint", &Mover::tint)
       .field("target", &Mover::target)
-      .field("hinge", &Mover::hinge)
-      .field("brain", &Mover::brain)
+      .field("hinge", &Mover::hinge).optional()
+      .field("brain", &Mover::brain).optional()
       .field("marker", &Mover::marker)
       .field("sound", &Mover::sound)
-      .field("waypoints", &Mover::waypoints)
+      .field("waypoints", &Mover::waypoints).optional()
       .looksUpObject("Player")
       .looksUpTag("golv");
   r.add<TestBox>()

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneSaver.h"
 #include "tests/engine/SceneFileFixture.h"
+#include "tests/support/LogCapture.h"
 
 using engine::SceneObject;
 using scene_fixture::Brain;
@@ -77,6 +78,25 @@ TEST(SceneFile, FieldsAndReferencesResolveWhateverTheOrder) {
   EXPECT_TRUE(boxes[0]->isTrigger);
   EXPECT_FLOAT_EQ(player->getComponent<scene_fixture::TestBall>()->radius, 0.5f) << "class default kept";
   EXPECT_EQ(player->getComponents<Brain>().size(), 2u);
+}
+
+// A required reference the file leaves unset is a warning, not an error: the scene loads and the
+// log names the file, the JSON path and what belongs there, once per reference.
+TEST(SceneFile, UnsetRequiredReferencesAreWarnedAboutAndTheSceneStillLoads) {
+  Loaded game;
+  game.scenes({{"Scene", R"({"objects": [{"name": "Brekka", "components": [
+      {"type": "Mover", "fields": {"speed": 1}}, {"type": "Mover", "fields": {"target": "Brekka"}}]}]})"}});
+  testing_support::LogCapture log;
+  ASSERT_EQ(joined(game.loadNow("Scene")), "");
+  ASSERT_NE(game.find("Brekka"), nullptr);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("brekka: scene: warning: "), std::string::npos) << log.lines()[0];
+  EXPECT_NE(log.lines()[0].find("Scene.json: objects[0].components[0].fields.target: Mover on \"Brekka\" needs "
+                                "\"target\" set to the name or path of a scene object"),
+            std::string::npos)
+      << log.lines()[0];
+  ASSERT_EQ(game.manager->unsetReferences().size(), 1u);
+  EXPECT_EQ(game.manager->unsetReferences()[0].path, "objects[0].components[0].fields.target");
 }
 
 TEST(SceneFile, TemplateCopiesAreCloneNamedAndResolveInsideThemselves) {

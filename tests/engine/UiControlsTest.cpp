@@ -65,7 +65,7 @@ TEST_F(UiDropdownTest, AnIndexOutsideTheOptionsIsClampedAndSaidSo) {
   dropdown->setValue(-1);
   EXPECT_EQ(changes, (std::vector<int>{3, 0}));
   ASSERT_EQ(log.lines().size(), 2u);
-  EXPECT_EQ(log.lines()[0], "brekka: ui: drop-down on \"levels\": option 7 is outside 0..3; using the nearest");
+  EXPECT_EQ(log.lines()[0], "brekka: ui: UiDropdown on \"levels\": option 7 is outside 0..3; using the nearest");
 }
 
 TEST_F(UiDropdownTest, ThePlayerOpensTheListAndTapsAnOption) {

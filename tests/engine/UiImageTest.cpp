@@ -197,5 +197,5 @@ TEST_F(UiImageTest, AnAlphaOutsideZeroToOneIsClampedAndSaidSo) {
   EXPECT_EQ(img.alpha(), 1.0f);
   ASSERT_EQ(log.lines().size(), 1u);
   const std::string& line = log.lines()[0];
-  EXPECT_NE(line.find("image on \"image\": cross-fade alpha 1.5"), std::string::npos) << line;
+  EXPECT_NE(line.find("UiImage on \"image\": cross-fade alpha 1.5"), std::string::npos) << line;
 }

@@ -11,7 +11,6 @@
 #include "player/PlayerTypes.h"
 #include "player/houseRoom.h"
 #include "tests/player/PlayerFixture.h"
-#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -104,19 +103,13 @@ TEST_F(Registry, ChecksRefuseValuesTheRulesCannotUse) {
   EXPECT_EQ(failures(volume), Names{});
 }
 
-TEST(PlayerUnwired, AControllerWithoutReferencesNamesThemAndStandsStill) {
-  testing_support::LogCapture log;
+TEST(PlayerUnwired, AControllerWithoutReferencesStandsStill) {
   testing_support::FrameDriver driver{50.0};
   driver.engine().addSystem<engine::Input>();
   driver.engine().addSystem<engine::PhysicsWorld>();
   engine::SceneObject& player = driver.scene().create("Player");
   auto& controller = player.addComponent<brekka::FPSControllerNEW>();
   driver.frames(5);
-  EXPECT_EQ(log.count({"FPSControllerNEW", "\"Player\"", "moveTouchPad", "cameraPivot", "CharacterMover",
-                       "footstepScriptHolder", "headBobAnimHolder", "soundHolder", "FallsoundHolder", "brekka",
-                       "checkGround"}),
-            1);
-  EXPECT_EQ(log.count({"rotateTouchPad"}), 0) << "the look pad may be absent";
   EXPECT_EQ(controller.thisTransform, &player.transform());
   EXPECT_EQ(player.transform().position(), glm::vec3(0.0f));
 }

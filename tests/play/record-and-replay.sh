@@ -8,7 +8,11 @@ brekka=$1 script=$2 work=$3
 mkdir -p "$work"
 rm -f "$work"/recording.play "$work"/window.txt "$work"/headless.txt
 
-window=("$brekka" --play "$script" --record "$work/recording.play")
+# The window run loads the system's GL, X and D-Bus libraries, some of which keep memory past
+# exit; a sanitizer build checks it for leaks no further (the headless replay, like the rest of
+# the suite, still is). OpenAL plays to its null device, since a test machine has no sound card.
+window=(env ALSOFT_DRIVERS=null ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+        "$brekka" --play "$script" --record "$work/recording.play")
 if [ -z "${DISPLAY:-}" ]; then
   window=(xvfb-run -a -s "-screen 0 1280x720x24" "${window[@]}")
 fi

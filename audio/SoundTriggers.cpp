@@ -5,14 +5,9 @@
 #include "audio/FadeNightSound.h"
 #include "audio/backgroundSound.h"
 #include "engine/core/Log.h"
+#include "game/Tags.h"
 
 namespace brekka {
-namespace {
-
-constexpr std::string_view kPlayerTag = "Player";
-
-}  // namespace
-
 void PlayerSoundTrigger::onTriggerEnter(engine::SceneObject& other) {
   if (other.compareTag(kPlayerTag)) playerEntered();
 }

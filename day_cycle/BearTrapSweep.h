@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/Tags.h"
 
 namespace engine {
 class Scene;
@@ -12,9 +13,6 @@ class SceneObject;
 }  // namespace engine
 
 namespace brekka {
-
-/// The tag a bear trap takes when it catches the player.
-inline constexpr std::string_view kSprungBearTrapTag = "BearTrapActivated";
 
 /// Destroys every active object tagged "BearTrapActivated". `beartraps` is left with one handle
 /// per trap destroyed, each reading as unset. Called by endDay and playerCaughtUnderBed.

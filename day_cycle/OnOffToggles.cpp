@@ -6,13 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "game/PreferenceKeys.h"
 
 namespace brekka {
 namespace {
 
 constexpr std::string_view kLocksKey = "twoLocksOnOff";
 constexpr std::string_view kFogKey = "fogOnOff";
-constexpr std::string_view kMusicKey = "musikOnOff";
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectRefs.h"
+#include "game/PreferenceKeys.h"
 
 namespace brekka {
 
@@ -11,7 +12,6 @@ using engine::show;
 
 namespace {
 
-constexpr std::string_view kLevelKey = "DiffData";
 constexpr std::string_view kExtremeKey = "fogOnExtreme";
 constexpr int kNormal = 0;
 constexpr int kEasy = 1;
@@ -44,7 +44,7 @@ void dropDownOptions::awake() {
 }
 
 void dropDownOptions::start() {
-  int level = engine().preferences().getInt(kLevelKey, 0);
+  int level = engine().preferences().getInt(kDifficultyKey, 0);
   // Any other stored value keeps the index the scene gives the list.
   if (dropdownOptions && isLevelIndex(level)) dropdownOptions->setValue(kIndexOfLevel[level]);
 }
@@ -58,7 +58,7 @@ void dropDownOptions::diffOptions() {
   int level = kLevelOfIndex[dropdownOptions->value()];
   engine::Preferences& preferences = engine().preferences();
   setModeFlags(level);
-  preferences.setInt(kLevelKey, level);
+  preferences.setInt(kDifficultyKey, level);
   bool extreme = level == kExtreme;
   showGreyedBlocks(extreme);
   preferences.setInt(kExtremeKey, extreme ? 1 : 0);

@@ -4,14 +4,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "game/Tags.h"
 
 namespace brekka {
-namespace {
-
-constexpr std::string_view kResetFloorTag = "resetfloor";
-
-}  // namespace
-
 void playerResetFloor::registerType(engine::ComponentRegistry& registry) {
   registry.add<playerResetFloor>()
       .field("player", &playerResetFloor::player)

@@ -4,14 +4,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "game/Tags.h"
 
 namespace brekka {
-namespace {
-
-constexpr std::string_view kPlayerTag = "Player";
-
-}  // namespace
-
 void resetFloorTrigger::registerType(engine::ComponentRegistry& registry) {
   registry.add<resetFloorTrigger>()
       .field("bats", &resetFloorTrigger::bats)

@@ -3,14 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "game/PreferenceKeys.h"
 
 namespace brekka {
-namespace {
-
-constexpr std::string_view kMusicKey = "musikOnOff";
-
-}  // namespace
-
 void stopMusik::registerType(engine::ComponentRegistry& registry) {
   registry.add<stopMusik>().field("musicOnOff", &stopMusik::musicOnOff);
 }

@@ -18,8 +18,6 @@
 #include "day_cycle/playerCaught.h"
 #include "day_cycle/playerCaughtUnderBed.h"
 #include "day_cycle/playerDead.h"
-#include "player/playerCrawl.h"
-#include "player/playerInBeartrap.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -33,9 +31,13 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Renderer.h"
+#include "game/ObjectNames.h"
+#include "game/Tags.h"
 #include "player/bedEyes.h"
 #include "player/bedEyes2.h"
 #include "player/bedEyes3.h"
+#include "player/playerCrawl.h"
+#include "player/playerInBeartrap.h"
 #include "player/soundEffectsBeds.h"
 
 namespace brekka {
@@ -60,7 +62,6 @@ constexpr float kFaceDistance = 4.0f;
 constexpr float kLeaveDistance = 6.0f;
 constexpr glm::vec4 kEyesRed{0.226415f, 0.0f, 0.0f, 1.0f};
 constexpr glm::vec4 kEyesGrey{0.588235f, 0.588235f, 0.588235f, 1.0f};
-constexpr std::string_view kNoiseMarker = "TempNavObjects(Clone)";
 constexpr float kCoffinLidOpen = -153.846f;   // house coffin lid, degrees about x
 constexpr float kCoffinLidOpenBY = 165.669f;  // backyard coffin lid, degrees about x
 constexpr float kHitSoundDelay = 0.6f;        // strike to hit sound, seconds
@@ -254,7 +255,7 @@ void EnemyAIBrekka::registerType(engine::ComponentRegistry& registry) {
   type.looksUpObject("Player").looksUpObject("Main Camera");
   for (int i = 1; i <= 16; ++i) type.looksUpObject(navName(i));
   // The current noise marker is a copy of the template "TempNavObjects".
-  type.looksUpObject(std::string(kNoiseMarker)).looksUpTag("noiseobject");
+  type.looksUpObject(std::string(kNoiseMarkerName)).looksUpTag(std::string(kNoiseMarkerTag));
   for (const char* clip : {"Walk", "idle", "Look", "lookBed", "arrowHit", "Hit", "InnerdoorOpen", "InnerdoorLocked",
                            "SmallDoorOpen", "Garde1Open"}) {
     type.playsClip(clip);
@@ -566,7 +567,7 @@ void EnemyAIBrekka::destinationAndArrival() {
   waypointStop = true;
   waypointStart = false;
   timer = 0.0f;
-  if (target->object().name() == kNoiseMarker) {
+  if (target->object().name() == kNoiseMarkerName) {
     startTimerSearch = BrekkaSearching = true;
     startSequence(cleaning());
   }
@@ -900,7 +901,7 @@ void EnemyAIBrekka::checkCoffin(const bool& stillHiding) {
 // 16.3: a noise sends her to the newest marker at chase pace.
 void EnemyAIBrekka::hearing() {
   if (!brekkaHearObject || seePlayer || brekkaIsFollow) return;
-  engine::SceneObject* marker = scene().find(kNoiseMarker);
+  engine::SceneObject* marker = scene().find(kNoiseMarkerName);
   target = marker ? &marker->transform() : nav1.get();
   if (!atDoor()) setAgentSpeed(brekkasVarSpeed);
   walkClipSpeed(brekkasAnimSpeed);
@@ -1170,7 +1171,7 @@ void EnemyAIBrekka::newNav() {
   if (down()) return;
   droppingBeartrap = false;
   if (!brekkaHearObject) {
-    const std::vector<engine::SceneObject*> markers = scene().findAllWithTag("noiseobject");
+    const std::vector<engine::SceneObject*> markers = scene().findAllWithTag(kNoiseMarkerTag);
     NPoints.assign(markers.begin(), markers.end());
     for (engine::SceneObject* marker : NPoints) scene().destroy(*marker);
     startSequence(cleaning());

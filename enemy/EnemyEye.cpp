@@ -11,12 +11,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
+#include "game/PreferenceKeys.h"
 #include "player/FPSControllerNEW.h"
 
 namespace brekka {
 namespace {
 
-constexpr std::string_view kDifficultyKey = "DiffData";
 constexpr int kEasy = 1;
 constexpr int kHard = 2;
 constexpr int kExtreme = 3;

@@ -8,11 +8,11 @@
 #include "enemy/klockaRinger.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "game/Tags.h"
 
 namespace brekka {
 namespace {
 
-constexpr std::string_view kPlayerTag = "Player";
 constexpr bool kKeepsSafeTimer = false;
 
 template <typename T>

@@ -12,15 +12,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "game/ObjectNames.h"
 
 namespace brekka {
 
 class EnemyAIBrekka;
 
-/// Name of the current noise marker: the template-copy name of "TempNavObjects".
-inline constexpr std::string_view kNoiseMarkerName = "TempNavObjects(Clone)";
-/// Name a marker takes while a newer one replaces it.
-inline constexpr std::string_view kOldNoiseMarkerName = "TempNavObjects(Clone)Old";
 /// Seconds of scaled time the replacing rule keeps the renamed marker before destroying it.
 inline constexpr double kOldMarkerSeconds = 0.5;
 

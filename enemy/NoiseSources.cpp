@@ -15,13 +15,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "game/ObjectNames.h"
+#include "game/Tags.h"
 
 namespace brekka {
 namespace {
 
-constexpr std::string_view kBrekkaName = "BrekkaParent";
-constexpr std::string_view kResetPointName = "ObjectResetPoint";
-constexpr std::string_view kPlayerTag = "Player";
 constexpr std::string_view kFallenSuffix = "(Clone)";
 
 constexpr double kFallFloorSettle = 5.0;

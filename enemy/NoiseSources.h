@@ -18,15 +18,9 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/Tags.h"
 
 namespace brekka {
-
-/// Tag of the floor: the only contact most sources count.
-inline constexpr std::string_view kFloorTag = "golv";
-/// Tag of gravel, which stones (`noiceObjectFalls`) count too.
-inline constexpr std::string_view kGravelTag = "grus";
-/// Tag of the volume under the house that catches items falling out of it.
-inline constexpr std::string_view kResetFloorTag = "resetfloor";
 
 /// The shared shape: the fields every falling source has and its start lookup.
 class FallingNoiseSource : public engine::Component {

@@ -4,20 +4,14 @@
 
 #include "enemy/EnemyAIBrekka.h"
 #include "engine/core/SceneObject.h"
+#include "game/Tags.h"
 
 namespace brekka {
-namespace {
-
-constexpr std::string_view kPlayerTag = "Player";
-
-}  // namespace
-
 void brekkaSeePlayerTrigger::registerType(engine::ComponentRegistry& registry) {
   registry.add<brekkaSeePlayerTrigger>()
       .field("brekka", &brekkaSeePlayerTrigger::brekka)
       .looksUpTag(std::string(kPlayerTag));
 }
-
 
 void brekkaSeePlayerTrigger::onTriggerStay(engine::SceneObject& other) { seeNearPlayer(other); }
 

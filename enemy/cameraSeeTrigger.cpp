@@ -7,10 +7,11 @@
 #include "enemy/EnemyAIBrekka.h"
 #include "enemy/camLampBlink.h"
 #include "engine/anim/ClipPlayer.h"
-#include "items/pickUp.h"
 #include "engine/core/ObjectRefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "game/Tags.h"
+#include "items/pickUp.h"
 
 namespace brekka {
 
@@ -18,8 +19,6 @@ using engine::show;
 
 namespace {
 
-constexpr std::string_view kPlayerTag = "Player";
-constexpr std::string_view kBrekkaTag = "brekka";
 constexpr std::string_view kDoorCloseClip = "prisondoorClose";
 constexpr std::array<std::string_view, 3> kPlankNames{"PlankaVind", "PlankaVind2", "PlankaVind3"};
 
@@ -47,7 +46,6 @@ void cameraSeeTrigger::registerType(engine::ComponentRegistry& registry) {
       .playsClip(std::string(kDoorCloseClip));
   for (std::string_view plank : kPlankNames) type.looksUpObject(std::string(plank));
 }
-
 
 void cameraSeeTrigger::onTriggerEnter(engine::SceneObject& other) {
   if (other.compareTag(kPlayerTag) && !camSee) {

@@ -22,6 +22,7 @@
 #include "engine/input/TouchStick.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/Tags.h"
 #include "player/Footsteps.h"
 #include "player/HeadBobClip.h"
 #include "player/playerFallingSound.h"
@@ -33,8 +34,6 @@ using engine::componentOf;
 namespace {
 
 constexpr std::string_view kSpawnName = "PlayerSpawn";
-constexpr std::string_view kGravelTag = "grus";
-constexpr std::string_view kFloorTag = "golv";
 // Head-bob clip speeds of the speed table.
 constexpr float kSlowBob = 0.6f;
 constexpr float kWalkBob = 0.7f;
@@ -272,7 +271,6 @@ void FPSControllerNEW::wireMovementStick() {
     if (Footsteps* steps = alive.expired() ? nullptr : footsteps()) steps->stopwalk();
   };
 }
-
 
 Footsteps* FPSControllerNEW::footsteps() const { return componentOf<Footsteps>(footstepScriptHolder); }
 

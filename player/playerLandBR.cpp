@@ -2,14 +2,9 @@
 
 #include "audio/soundEffects.h"
 #include "engine/core/SceneObject.h"
+#include "game/Tags.h"
 
 namespace brekka {
-namespace {
-
-constexpr std::string_view kPlayerTag = "Player";
-
-}  // namespace
-
 void playerLandBR::registerType(engine::ComponentRegistry& registry) {
   registry.add<playerLandBR>().field("soundHolder", &playerLandBR::soundHolder).looksUpTag(std::string(kPlayerTag));
 }

@@ -3,17 +3,12 @@
 #include "audio/backgroundSound.h"
 #include "engine/core/ObjectRefs.h"
 #include "engine/core/SceneObject.h"
+#include "game/Tags.h"
 #include "player/FPSControllerNEW.h"
 
 namespace brekka {
 
 using engine::componentOf;
-
-namespace {
-
-constexpr std::string_view kPlayerTag = "Player";
-
-}  // namespace
 
 void stratFallTimer::registerType(engine::ComponentRegistry& registry) {
   registry.add<stratFallTimer>()
@@ -22,7 +17,6 @@ void stratFallTimer::registerType(engine::ComponentRegistry& registry) {
       .field("Sound2", &stratFallTimer::Sound2)
       .looksUpTag(std::string(kPlayerTag));
 }
-
 
 void stratFallTimer::onTriggerEnter(engine::SceneObject& other) {
   if (!other.compareTag(kPlayerTag)) return;

@@ -1,0 +1,23 @@
+#pragma once
+// The tags the game's components test objects for: the game's own words, in one place.
+
+#include <string_view>
+
+namespace brekka {
+
+/// The player's object.
+inline constexpr std::string_view kPlayerTag = "Player";
+/// Brekka's object while she is up (a knock-down takes the tag away).
+inline constexpr std::string_view kBrekkaTag = "brekka";
+/// Floors indoors: what a falling thing sounds on and calls her to.
+inline constexpr std::string_view kFloorTag = "golv";
+/// Gravel paths outside.
+inline constexpr std::string_view kGravelTag = "grus";
+/// The fall-out floor under the map that puts things back.
+inline constexpr std::string_view kResetFloorTag = "resetfloor";
+/// A noise marker she walks to.
+inline constexpr std::string_view kNoiseMarkerTag = "noiseobject";
+/// A bear trap that has caught the player.
+inline constexpr std::string_view kSprungBearTrapTag = "BearTrapActivated";
+
+}  // namespace brekka

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectRefs.h"
+#include "game/PreferenceKeys.h"
 
 namespace brekka {
 
@@ -33,7 +34,7 @@ void DiffEasyTextCheck::update() {
   // Indexed by the stored level: 0 normal, 1 easy, 2 hard, 3 extreme.
   const std::array<engine::SceneObject*, 4> labels = {diffNormalText, diffEasyText, diffHardText,
                                                       diffExtremeText};
-  int level = engine().preferences().getInt("DiffData", 0);
+  int level = engine().preferences().getInt(kDifficultyKey, 0);
   if (level < 0 || level >= static_cast<int>(labels.size())) return;
   for (int i = 0; i < static_cast<int>(labels.size()); ++i) show(labels[i], i == level);
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/prefs/Preferences.h"
+#include "game/PreferenceKeys.h"
 
 namespace brekka {
 
@@ -42,7 +43,7 @@ void brekkaRestart::registerType(engine::ComponentRegistry& registry) {
 }
 
 void brekkaRestart::setTime() {
-  switch (engine().preferences().getInt("DiffData", 0)) {
+  switch (engine().preferences().getInt(kDifficultyKey, 0)) {
     case 0: timerCount = kNormalReturn; break;
     case 1: timerCount = kEasyReturn; break;
     case 2: timerCount = kHardReturn; break;

@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "front_end/Ads.h"
+#include "game/PreferenceKeys.h"
 #include "player/FPSControllerNEW.h"
 #include "player/Footsteps.h"
 #include "player/SoundEffectsPlayerInBed.h"
@@ -91,7 +92,7 @@ void startNewDay::registerType(engine::ComponentRegistry& registry) {
       .playsClip("PlayerInBed").playsClip("PlayerInBed2").playsClip("PlayerInBed3");
 }
 
-int startNewDay::level() const { return engine().preferences().getInt("DiffData", 0); }
+int startNewDay::level() const { return engine().preferences().getInt(kDifficultyKey, 0); }
 
 bool startNewDay::paintingComplete() const { return tavelbit1 && tavelbit2 && tavelbit3 && tavelbit4; }
 
@@ -124,7 +125,7 @@ engine::Sequence startNewDay::dayOne() {
     show(bloodHanging, true);
     show(rats, true);
   }
-  if (prefs.getInt("musikOnOff", 0) == 0) show(nightmare ? musicHolderNightmare : musicHolder, true);
+  if (prefs.getInt(kMusicKey, 0) == 0) show(nightmare ? musicHolderNightmare : musicHolder, true);
   co_await engine::waitSeconds(11.0);
 
   show(playerInBed, false);

@@ -2,6 +2,7 @@
 
 #include "enemy/EnemyAIBrekka.h"
 #include "engine/core/SceneObject.h"
+#include "game/Tags.h"
 
 namespace brekka {
 namespace {
@@ -19,15 +20,15 @@ void BastuTrigger::registerType(engine::ComponentRegistry& registry) {
 void BastuTrigger::onTriggerEnter(engine::SceneObject& other) {
   EnemyAIBrekka* brain = brainOn(brekka);
   if (!brain) return;
-  if (other.compareTag("Player")) brain->playerHiding = true;
-  if (other.compareTag("brekka")) brain->brekkaInBastu = true;
+  if (other.compareTag(kPlayerTag)) brain->playerHiding = true;
+  if (other.compareTag(kBrekkaTag)) brain->brekkaInBastu = true;
 }
 
 void BastuTrigger::onTriggerExit(engine::SceneObject& other) {
   EnemyAIBrekka* brain = brainOn(brekka);
   if (!brain) return;
-  if (other.compareTag("Player")) brain->playerHiding = false;
-  if (!other.compareTag("brekka")) return;
+  if (other.compareTag(kPlayerTag)) brain->playerHiding = false;
+  if (!other.compareTag(kBrekkaTag)) return;
   // With the bar down she is still shut in, whatever the volume says.
   if (!brain->bastuBomNere) brain->brekkaInBastu = false;
   brain->bastuTimer = kHeatSeconds;

@@ -4,6 +4,7 @@
 // need it do nothing, so a half-built house still runs.
 
 #include "enemy/EnemyAIBrekka.h"
+#include "game/PreferenceKeys.h"
 
 #include <array>
 #include <cmath>
@@ -365,7 +366,7 @@ void EnemyAIBrekka::start() {
 }
 
 void EnemyAIBrekka::setChasePace() {
-  int level = engine().preferences().getInt("DiffData", 0);
+  int level = engine().preferences().getInt(kDifficultyKey, 0);
   if (level < 0 || level >= static_cast<int>(kChasePace.size())) return;
   brekkasVarSpeed = kChasePace[level].agentSpeed;
   brekkasAnimSpeed = kChasePace[level].clipSpeed;
@@ -796,9 +797,9 @@ void EnemyAIBrekka::groundProbe() {
     if (steps) steps->walkGrus = false;
   }
   if (!steps) return;
-  if (ground.compareTag("grus"))
+  if (ground.compareTag(kGravelTag))
     steps->walkGrus = true;
-  else if (ground.compareTag("golv"))
+  else if (ground.compareTag(kFloorTag))
     steps->walkGrus = false;
 }
 
@@ -1000,7 +1001,7 @@ void EnemyAIBrekka::layRagdoll(const engine::Template* ragdoll, const std::array
   if (ending && ending->endSceneRunning) return;
   if (ragdoll) scene().instantiate(*ragdoll, transform().position(), transform().rotation());
   if (brekkaDisaper) brekkaDisaper->setActive(false);
-  int level = engine().preferences().getInt("DiffData", 0);
+  int level = engine().preferences().getInt(kDifficultyKey, 0);
   if (level < 0 || level >= static_cast<int>(texts.size()) || !texts[level]) return;
   if (auto* message = texts[level]->getComponent<BrekkaGoneText>()) message->textOnOff = true;
 }
@@ -1021,13 +1022,13 @@ engine::Sequence EnemyAIBrekka::dropBearTrap() {
 }
 
 void EnemyAIBrekka::onTriggerStay(engine::SceneObject& other) {
-  if (down() || !other.compareTag("Player") || playerHiding) return;
+  if (down() || !other.compareTag(kPlayerTag) || playerHiding) return;
   playerNearBrekka = BrekkaGonnaSmack = true;
   target = player;
 }
 
 void EnemyAIBrekka::onTriggerExit(engine::SceneObject& other) {
-  if (other.compareTag("Player")) BrekkaGonnaSmack = false;
+  if (other.compareTag(kPlayerTag)) BrekkaGonnaSmack = false;
 }
 
 void EnemyAIBrekka::BrekkaDecisions() {

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Renderer.h"
+#include "game/PreferenceKeys.h"
 
 namespace brekka {
 namespace {
@@ -48,7 +49,7 @@ void RagdollFade::start() { startSequence(waitForFade()); }
 engine::Sequence RagdollFade::waitForFade() {
   gameController = scene().find("GameController");
   shader2 = std::string(kTransparentShader);
-  bool extreme = engine().preferences().getInt("DiffData", 0) == kExtreme;
+  bool extreme = engine().preferences().getInt(kDifficultyKey, 0) == kExtreme;
   co_await engine::waitSeconds(extreme ? kExtremeFadeStart : fadeStartTime);
   ragdollFade = true;
 }

@@ -1,6 +1,7 @@
 #include "enemy/TriggerBastuOff.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/Tags.h"
 
 namespace brekka {
 
@@ -9,7 +10,7 @@ void TriggerBastuOff::registerType(engine::ComponentRegistry& registry) {
 }
 
 void TriggerBastuOff::onTriggerEnter(engine::SceneObject& other) {
-  if (other.compareTag("Player") && bastuSteam) bastuSteam->setActive(false);
+  if (other.compareTag(kPlayerTag) && bastuSteam) bastuSteam->setActive(false);
 }
 
 }  // namespace brekka

@@ -1,6 +1,7 @@
 #include "enemy/TriggerBastuOn.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/Tags.h"
 
 namespace brekka {
 
@@ -9,7 +10,7 @@ void TriggerBastuOn::registerType(engine::ComponentRegistry& registry) {
 }
 
 void TriggerBastuOn::onTriggerEnter(engine::SceneObject& other) {
-  if (other.compareTag("Player") && bastuSteam) bastuSteam->setActive(true);
+  if (other.compareTag(kPlayerTag) && bastuSteam) bastuSteam->setActive(true);
 }
 
 }  // namespace brekka

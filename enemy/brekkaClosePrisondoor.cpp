@@ -3,6 +3,7 @@
 #include "enemy/EnemyAIBrekka.h"
 #include "enemy/camLampBlink.h"
 #include "engine/core/SceneObject.h"
+#include "game/Tags.h"
 
 namespace brekka {
 
@@ -18,7 +19,7 @@ void brekkaClosePrisondoor::registerType(engine::ComponentRegistry& registry) {
 void brekkaClosePrisondoor::onTriggerEnter(engine::SceneObject& other) {
   auto* brain = brekka ? brekka->getComponent<EnemyAIBrekka>() : nullptr;
   if (!brain) return;
-  if (other.compareTag("brekka")) {
+  if (other.compareTag(kBrekkaTag)) {
     if (playerEscaped || brain->seePlayer) return;
     if (firstTime) {
       brain->prisondoorClosed = false;
@@ -26,7 +27,7 @@ void brekkaClosePrisondoor::onTriggerEnter(engine::SceneObject& other) {
       firstTime = true;
       firstVisit();
     }
-  } else if (other.compareTag("Player")) {
+  } else if (other.compareTag(kPlayerTag)) {
     brain->playerInPrison = brain->playerHiding = false;
     playerEscaped = true;
   }

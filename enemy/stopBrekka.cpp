@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/Tags.h"
 
 namespace brekka {
 namespace {
@@ -26,7 +27,7 @@ void stopBrekka::registerType(engine::ComponentRegistry& registry) {
 }
 
 void stopBrekka::onTriggerEnter(engine::SceneObject& other) {
-  if (!other.compareTag("brekka")) return;
+  if (!other.compareTag(kBrekkaTag)) return;
   const std::array<engine::SceneObject*, 3> planks{planka1, planka2, planka3};
   for (std::size_t i = 0; i < planks.size(); ++i) {
     // A plank already taken away is gone under its name: the others still fall.

@@ -22,11 +22,7 @@
 #include "items/pickUp.h"
 #include "player/CameraFollowExample.h"
 #include "player/bedButton.h"
-#include "player/bedButton2.h"
-#include "player/bedButton3.h"
 #include "player/bedEyes.h"
-#include "player/bedEyes2.h"
-#include "player/bedEyes3.h"
 
 namespace brekka {
 

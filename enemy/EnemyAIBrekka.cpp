@@ -35,8 +35,6 @@
 #include "game/ObjectNames.h"
 #include "game/Tags.h"
 #include "player/bedEyes.h"
-#include "player/bedEyes2.h"
-#include "player/bedEyes3.h"
 #include "player/playerCrawl.h"
 #include "player/playerInBeartrap.h"
 #include "player/soundEffectsBeds.h"

@@ -8,8 +8,7 @@
 #include "enemy/RagdollFade.h"
 #include "enemy/spawnRagdoll.h"
 #include "enemy/BastuTrigger.h"
-#include "enemy/TriggerBastuOn.h"
-#include "enemy/TriggerBastuOff.h"
+#include "enemy/TriggerBastu.h"
 #include "enemy/brekkaClosePrisondoor.h"
 #include "enemy/stopBrekka.h"
 

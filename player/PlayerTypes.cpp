@@ -1,8 +1,6 @@
 #include "player/PlayerTypes.h"
 
 #include "player/bedEyes.h"
-#include "player/bedEyes2.h"
-#include "player/bedEyes3.h"
 #include "player/soundEffectsBeds.h"
 #include "player/FPSControllerNEW.h"
 #include "player/Footsteps.h"
@@ -18,8 +16,6 @@
 #include "player/playerCrawl.h"
 #include "player/playerInBeartrap.h"
 #include "player/bedButton.h"
-#include "player/bedButton2.h"
-#include "player/bedButton3.h"
 
 namespace brekka {
 

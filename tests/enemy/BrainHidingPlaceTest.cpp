@@ -6,8 +6,6 @@
 #include <array>
 
 #include "player/bedEyes.h"
-#include "player/bedEyes2.h"
-#include "player/bedEyes3.h"
 #include "tests/enemy/BrainFixture.h"
 #include "tests/support/JournalTexts.h"
 

@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "enemy/BastuTrigger.h"
-#include "enemy/TriggerBastuOff.h"
-#include "enemy/TriggerBastuOn.h"
+#include "enemy/TriggerBastu.h"
 #include "engine/nav/NavObstacle.h"
 #include "tests/enemy/ReactionFixture.h"
 #include "tests/support/JournalTexts.h"

@@ -107,10 +107,13 @@ engine::Sequence playerCaughtUnderBed::EndDayUnderBed() {
 
 void playerCaughtUnderBed::beartrapDestroy() { sweepBearTraps(scene(), beartraps); }
 
+void playerCaughtUnderBed::chaseMusicCaught(bool caught) {
+  if (auto* music = componentOf<fadeUpDownTeddyMusic>(teddyMusicHolder)) music->playerCaught = caught;
+  if (auto* music = componentOf<fadeUpDownBrekkaHunt>(brekkaHuntMusicHolder)) music->playerCaught = caught;
+}
 
 void playerCaughtUnderBed::blackOut() {
-  if (auto* music = componentOf<fadeUpDownTeddyMusic>(teddyMusicHolder)) music->playerCaught = true;
-  if (auto* music = componentOf<fadeUpDownBrekkaHunt>(brekkaHuntMusicHolder)) music->playerCaught = true;
+  chaseMusicCaught(true);
   if (blackScreenTexture) blackScreenTexture->crossFadeAlpha(1.0f, kBlackOutSeconds, false);
 }
 
@@ -232,6 +235,9 @@ void playerCaughtUnderBed::startNextDay() {
   engine().journal().post(dayEnds(spine));
   if (spine) startSequence(spine->newDay());
   else engine::logLine("day", "playerCaughtUnderBed: daysCountHolder has no startNewDay; no next day starts");
+  // The catch's fade-out is over once a new day starts; left set, the chase music of every later
+  // day would fade out as soon as it began.
+  chaseMusicCaught(false);
   if (auto* doors = componentOf<resetDay>(daysCountHolder)) doors->resetDays();
   beartrapDestroy();
 }

@@ -90,6 +90,7 @@ class playerCaughtUnderBed : public engine::Component {
   void beartrapDestroy();
 
  private:
+  void chaseMusicCaught(bool caught);
   void blackOut();
   void leaveBed();
   void bedPass();

@@ -12,6 +12,7 @@
 #include "day_cycle/playerCaughtUnderBed.h"
 #include "doors/openDoors.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UiImage.h"
 #include "items/pickUp.h"
@@ -154,6 +155,7 @@ TEST(UnderBed, CaughtUnderBedTwoOnDayThreeTheHouseIsResetAndDayFourBegins) {
   EXPECT_EQ(testing_support::journalTexts(game.driver.engine()),
             (std::vector<std::string>{"brekka mode off", "day 3 ends", "day 4 title shown"}))
       << "the next day's title begins at once";
+  EXPECT_FALSE(teddyMusic->playerCaught || huntMusic->playerCaught) << "the catch is over for the music";
   EXPECT_NE(game.find("InBedRig"), nullptr);
   engine::Transform& playerAt = game.spine->Player->transform();
   EXPECT_TRUE(near(playerAt.position(), {0, 0.1f, 2}));
@@ -194,6 +196,11 @@ TEST(UnderBed, CaughtUnderBedTwoOnDayThreeTheHouseIsResetAndDayFourBegins) {
   EXPECT_LT(black->alpha(), 0.01f);
   EXPECT_NE(game.find("BloodOnBed"), nullptr);
   EXPECT_FLOAT_EQ(bedClips->speed("PlayerInBed"), 1.0f);
+
+  // A chase on the new day brings the hunt music in again.
+  huntMusic->startFade = true;
+  ASSERT_TRUE(game.runUntil([&] { return huntMusic->musicOn; }, 5.0)) << "the hunt music stays out after a catch";
+  EXPECT_FLOAT_EQ(huntMusic->object().getComponent<engine::AudioSource>()->volume(), 0.7f);
 }
 
 TEST(UnderBed, OnlyTheBedInUseIsLeftAndWithoutOneTheResetGoesOn) {

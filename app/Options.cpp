@@ -1,7 +1,9 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <random>
 
 namespace app {
 namespace {
@@ -74,13 +76,20 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   return {options, {}};
 }
 
+std::uint64_t freshSeed() {
+  std::random_device device;
+  auto ticks = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return ((static_cast<std::uint64_t>(device()) << 32) ^ device() ^ ticks) % 1'000'000'000;
+}
+
 std::string usage() {
   return "usage: brekka [--headless] [--seconds N] [--seed N] [--content DIR]\n"
          "              [--play FILE | --replay FILE] [--record FILE] [--help]\n"
          "  --headless     run the game without a window or sound device\n"
          "  --seconds N    with --headless: run N seconds of game time, then exit (default 60);\n"
          "                 with a script: stop it after N seconds at the most\n"
-         "  --seed N       seed the random source, for repeatable runs\n"
+         "  --seed N       seed the random source, for repeatable runs (default: a new seed\n"
+         "                 each run, printed on the start line)\n"
          "  --content DIR  read scenes and assets from DIR instead of the game's content folder\n"
          "  --play FILE    drive the game with a play script; exit 1 when one of its\n"
          "                 expectations fails (docs/play-scripts.md)\n"

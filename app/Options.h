@@ -32,6 +32,9 @@ struct ParseResult {
 /// Parses the arguments after the program name.
 ParseResult parseOptions(const std::vector<std::string>& args);
 
+/// A seed for a new game, different from run to run (below 10^9, so it is short to type).
+std::uint64_t freshSeed();
+
 /// The usage text printed by --help and after a bad argument.
 std::string usage();
 

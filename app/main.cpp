@@ -13,7 +13,10 @@ int main(int argc, char** argv) {
     std::cerr << "brekka: " << parsed.error << "\n" << app::usage();
     return 2;
   }
-  const app::Options& options = *parsed.options;
+  app::Options options = *parsed.options;
+  // Each game is a new one unless --seed asks for a repeat (a script's or recording's seed
+  // still counts; the start line and a recording say which seed was used).
+  if (!options.seedGiven) options.seed = app::freshSeed();
   if (options.help) {
     std::cout << app::usage();
     return 0;

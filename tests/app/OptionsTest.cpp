@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "app/GameSession.h"
@@ -41,6 +42,12 @@ TEST(Options, RefusesBadInputWithAMessageThatNamesIt) {
     EXPECT_FALSE(result.options) << c.args[0];
     EXPECT_NE(result.error.find(c.message), std::string::npos) << result.error;
   }
+}
+
+TEST(Options, AFreshSeedDiffersFromRunToRun) {
+  std::set<std::uint64_t> seeds{app::freshSeed(), app::freshSeed(), app::freshSeed()};
+  EXPECT_EQ(seeds.size(), 3u);
+  for (std::uint64_t seed : seeds) EXPECT_LT(seed, 1'000'000'000u);
 }
 
 TEST(StartingScene, IsTheGameSceneWhenTheBuildListHasItElseTheFirst) {

@@ -2,6 +2,7 @@
 
 #include "app/KeyBindings.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/input/TouchStick.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
@@ -9,13 +10,12 @@
 namespace app {
 namespace {
 
-std::optional<engine::UiRect> movementStick(const engine::Scene& scene) {
-  for (const auto& object : scene.objects()) {
-    if (!object->activeInHierarchy()) continue;
-    for (const engine::TouchStick* stick : object->getComponents<engine::TouchStick>()) {
-      bool feedsAxis = !stick->horizontalAxis.empty() || !stick->verticalAxis.empty();
-      if (feedsAxis && stick->isActiveAndEnabled()) return stick->screenRect();
-    }
+// The input module's own list of enabled sticks, so no frame scans the scene for them.
+std::optional<engine::UiRect> movementStick(const engine::Input* input) {
+  if (!input) return std::nullopt;
+  for (const engine::TouchStick* stick : input->sticks()) {
+    bool feedsAxis = !stick->horizontalAxis.empty() || !stick->verticalAxis.empty();
+    if (feedsAxis && stick->isActiveAndEnabled()) return stick->screenRect();
   }
   return std::nullopt;
 }
@@ -30,7 +30,7 @@ const engine::UiRect* ControlLayout::button(std::string_view object) const {
 ControlLayout readControlLayout(engine::Engine& engine) {
   ControlLayout layout;
   if (const auto* ui = engine.system<engine::UiSystem>()) layout.screen = ui->screen().size();
-  layout.movementStick = movementStick(engine.scene());
+  layout.movementStick = movementStick(engine.system<engine::Input>());
   for (const ButtonBinding& binding : buttonBindings()) {
     engine::SceneObject* object = engine.scene().find(binding.object);
     // The image may sit on the named object or on a child of it (a button with its own frame).

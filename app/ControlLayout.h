@@ -29,9 +29,9 @@ struct ControlLayout {
   const engine::UiRect* button(std::string_view object) const;
 };
 
-/// Reads the layout from the running game: the screen size of its UiSystem, its first active
-/// TouchStick with an axis set, and the UiImage of every bound button whose object is active.
-/// Called by the desktop loop before each frame.
+/// Reads the layout from the running game: the screen size of its UiSystem, the first enabled
+/// stick of its Input module with an axis set, and the UiImage of every bound button whose
+/// object is active. Called before each frame of a window or headless run.
 ControlLayout readControlLayout(engine::Engine& engine);
 
 }  // namespace app

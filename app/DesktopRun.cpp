@@ -94,6 +94,7 @@ struct WindowRun {
   PlayerDevices devices;
   std::unique_ptr<RunLog> log;
   std::unique_ptr<InputRecording> recording;
+  std::vector<std::string> printed;  // the lines, for a replay's check
   FrameInput pending;  // what the devices did since the last tick
   long frame = 0;
   engine::Reachability network = engine::Reachability::NotReachable;
@@ -126,7 +127,6 @@ void tick(WindowRun& run, float seconds) {
   if (run.log) {
     std::vector<EventLog::Event> events = run.log->frameDone();
     if (run.setup.runner) run.setup.runner->observe(run.frame, events);
-    if (run.recording) run.recording->events(run.log->takeNewLines());
   }
   ++run.frame;
 }
@@ -169,37 +169,23 @@ void runWindow(WindowRun& run, Desktop& desktop) {
       running = !quitRequested(run.game);
     }
     syncPointer(run.devices.mapper, captured, run.pending);
-    desktop.renderer->draw(run.game.engine, desktop.gl->drawableSize());
-    saveScreenshot(run, desktop.gl->drawableSize());
+    // Drawn on the screen the game laid out on (a script's own, else the window's).
+    desktop.renderer->draw(run.game.engine, run.devices.screen);
+    saveScreenshot(run, run.devices.screen);
     desktop.gl->swap();
   }
 }
 
 // The run's end: the end lines, the script's verdict and a replay's check; the exit code.
 int finish(WindowRun& run, std::ostream& err) {
-  int status = 0;
-  if (PlayRunner* runner = run.setup.runner.get()) {
-    runner->close(run.frame);
-    if (!runner->failure().empty()) {
-      err << "brekka: " << runner->failure() << '\n';
-      status = 1;
-    }
-  }
+  if (run.setup.runner) run.setup.runner->close(run.frame);
   // The end line names the last frame that ran, which a replay runs as its last.
   if (run.recording) run.recording->end(std::max(run.frame - 1, 0L));
   if (run.log) run.log->end();
-  if (run.recording) {
-    run.recording->events(run.log->takeNewLines());
-    if (!run.recording->good()) {
-      err << "brekka: could not write all of the recording " << run.recording->path().string() << '\n';
-      status = 1;
-    }
-  }
-  if (run.setup.replay && !run.setup.runner->script().expectedLog.empty()) {
-    if (std::string diff = replayDifference(run.setup.runner->script().expectedLog, run.log->lines()); !diff.empty()) {
-      err << "brekka: " << run.setup.runner->script().name << ": " << diff << '\n';
-      status = 1;
-    }
+  int status = playVerdict(run.setup, run.printed, err);
+  if (run.recording && !run.recording->good()) {
+    err << "brekka: could not write all of the recording " << run.recording->path().string() << '\n';
+    status = 1;
   }
   return status;
 }
@@ -225,7 +211,7 @@ int runDesktop(const Options& options, std::ostream& err) {
   std::unique_ptr<GameSession> game = GameSession::start(setup->options, Backends::Desktop, err, setup->prefs);
   if (!game) return 1;
 
-  WindowRun run{*game, *setup, {}, {}, {}, {}, 0, engine::Reachability::NotReachable};
+  WindowRun run{*game, *setup, {}, {}, {}, {}, {}, 0, engine::Reachability::NotReachable};
   run.devices.screen = setup->screen.value_or(desktop.gl->drawableSize());
   fitToWindow(game->engine, run.devices.screen);
   if (!options.record.empty()) {
@@ -237,8 +223,10 @@ int runDesktop(const Options& options, std::ostream& err) {
     run.recording->header(setup->options.seed, run.devices.screen, preferenceEntries(game->engine.preferences()));
   }
   // Lines go to the terminal while a script or a recording runs; a plain game prints none.
-  if (run.recording || run.setup.runner) run.log = std::make_unique<RunLog>(*game, &std::cout, setup->options.seed);
-  if (run.recording) run.recording->events(run.log->takeNewLines());
+  if (run.recording || run.setup.runner) {
+    RunLogSinks sinks{&std::cout, run.recording.get(), run.setup.replay ? &run.printed : nullptr};
+    run.log = std::make_unique<RunLog>(*game, sinks, setup->options.seed);
+  }
   runWindow(run, desktop);
   return finish(run, err);
 }

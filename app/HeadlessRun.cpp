@@ -55,21 +55,12 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   }
   std::unique_ptr<GameSession> game = GameSession::start(setup->options, Backends::Headless, err, setup->prefs);
   if (!game) return 1;
-  RunLog log(*game, &out, setup->options.seed);
+  std::vector<std::string> printed;
+  RunLog log(*game, {&out, nullptr, setup->replay ? &printed : nullptr}, setup->options.seed);
   playFrames(*game, *setup, log, frameLimit(options, setup->runner != nullptr));
   log.end();
-  int status = out ? 0 : 1;
-  if (setup->runner && !setup->runner->failure().empty()) {
-    err << "brekka: " << setup->runner->failure() << '\n';
-    status = 1;
-  }
-  if (setup->replay && !setup->runner->script().expectedLog.empty()) {
-    if (std::string diff = replayDifference(setup->runner->script().expectedLog, log.lines()); !diff.empty()) {
-      err << "brekka: " << setup->runner->script().name << ": " << diff << '\n';
-      status = 1;
-    }
-  }
-  return status;
+  int verdict = playVerdict(*setup, printed, err);
+  return out ? verdict : 1;
 }
 
 }  // namespace app

@@ -1,10 +1,25 @@
 #include "app/PlaySetup.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "engine/prefs/JsonFilePreferences.h"
 
 namespace app {
+namespace {
+
+// The first difference between the event lines a recording saw and those of its replay, as a
+// message; empty when they are the same.
+std::string replayDifference(const std::vector<std::string>& recorded, const std::vector<std::string>& replayed) {
+  auto [r, p] = std::mismatch(recorded.begin(), recorded.end(), replayed.begin(), replayed.end());
+  if (r == recorded.end() && p == replayed.end()) return {};
+  std::string line = std::to_string(r - recorded.begin() + 1);
+  std::string was = r == recorded.end() ? "nothing more" : "\"" + *r + "\"";
+  std::string is = p == replayed.end() ? "nothing more" : "\"" + *p + "\"";
+  return "the replay differs from the recording at event line " + line + ": recorded " + was + ", replayed " + is;
+}
+
+}  // namespace
 
 std::optional<PlaySetup> setUpPlay(const Options& options, std::string& error) {
   PlaySetup setup;
@@ -34,13 +49,19 @@ engine::MemoryPreferences::Entries preferenceEntries(const engine::Preferences& 
   return {};
 }
 
-std::string replayDifference(const std::vector<std::string>& recorded, const std::vector<std::string>& replayed) {
-  auto [r, p] = std::mismatch(recorded.begin(), recorded.end(), replayed.begin(), replayed.end());
-  if (r == recorded.end() && p == replayed.end()) return {};
-  std::string line = std::to_string(r - recorded.begin() + 1);
-  std::string was = r == recorded.end() ? "nothing more" : "\"" + *r + "\"";
-  std::string is = p == replayed.end() ? "nothing more" : "\"" + *p + "\"";
-  return "the replay differs from the recording at event line " + line + ": recorded " + was + ", replayed " + is;
+
+int playVerdict(const PlaySetup& setup, const std::vector<std::string>& printed, std::ostream& err) {
+  if (!setup.runner) return 0;
+  if (!setup.runner->failure().empty()) {
+    err << "brekka: " << setup.runner->failure() << '\n';
+    return 1;
+  }
+  const PlayScript& script = setup.runner->script();
+  if (!setup.replay || script.expectedLog.empty()) return 0;
+  std::string diff = replayDifference(script.expectedLog, printed);
+  if (diff.empty()) return 0;
+  err << "brekka: " << script.name << ": " << diff << '\n';
+  return 1;
 }
 
 }  // namespace app

@@ -4,8 +4,10 @@
 // it starts from (kept in memory, so a script never changes a player's settings).
 
 #include <memory>
+#include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -38,8 +40,9 @@ std::optional<PlaySetup> setUpPlay(const Options& options, std::string& error);
 /// Every value of a preferences store the game knows how to list (memory and file stores).
 engine::MemoryPreferences::Entries preferenceEntries(const engine::Preferences& preferences);
 
-/// The first difference between the event lines a recording saw and those of its replay, as a
-/// message; empty when they are the same.
-std::string replayDifference(const std::vector<std::string>& recorded, const std::vector<std::string>& replayed);
+/// The end of a scripted run, window or headless: writes to `err` why the script failed, or
+/// where a replay's `printed` lines differ from its recording's; returns 1 then, else 0. A run
+/// without a script passes.
+int playVerdict(const PlaySetup& setup, const std::vector<std::string>& printed, std::ostream& err);
 
 }  // namespace app

@@ -3,11 +3,12 @@
 #include <ostream>
 
 #include "app/GameSession.h"
+#include "app/InputRecording.h"
 
 namespace app {
 
-RunLog::RunLog(GameSession& game, std::ostream* out, std::uint64_t seed)
-    : game_(game), log_(game.engine.addSystem<EventLog>()), out_(out) {
+RunLog::RunLog(GameSession& game, RunLogSinks sinks, std::uint64_t seed)
+    : game_(game), log_(game.engine.addSystem<EventLog>()), sinks_(sinks) {
   // The first scene's load is in the journal already; it comes with the first frame's events.
   write(eventLine(0.0, "start, seed " + std::to_string(seed)));
 }
@@ -21,18 +22,13 @@ std::vector<EventLog::Event> RunLog::frameDone() {
 void RunLog::end() {
   frameDone();
   write(eventLine(game_.engine.time().time, "end"));
-  if (out_) out_->flush();
-}
-
-std::vector<std::string> RunLog::takeNewLines() {
-  std::vector<std::string> fresh(lines_.begin() + static_cast<std::ptrdiff_t>(handedOut_), lines_.end());
-  handedOut_ = lines_.size();
-  return fresh;
+  if (sinks_.out) sinks_.out->flush();
 }
 
 void RunLog::write(const std::string& line) {
-  lines_.push_back(line);
-  if (out_) *out_ << line << '\n';
+  if (sinks_.out) *sinks_.out << line << '\n';
+  if (sinks_.recording) sinks_.recording->events({line});
+  if (sinks_.kept) sinks_.kept->push_back(line);
 }
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #pragma once
 // The lines a run prints: a start line with the seed, one line per event the game posts, and
-// an end line, each as eventLine() writes it. The window run keeps them for its recording and
-// the headless run prints them; both keep them for a replay's check.
+// an end line, each as eventLine() writes it. Each line goes to the run's sinks: the terminal,
+// a recording (as a "#>" comment), and the lines a replay compares with its recording.
 
 #include <cstdint>
 #include <iosfwd>
@@ -13,31 +13,32 @@
 namespace app {
 
 struct GameSession;
+class InputRecording;
 
-/// Collects and prints the lines of one run of `game`.
+/// Where a run's lines go; each may be left out.
+struct RunLogSinks {
+  std::ostream* out = nullptr;
+  InputRecording* recording = nullptr;
+  std::vector<std::string>* kept = nullptr;  ///< every line, for a replay's check
+};
+
+/// Collects the lines of one run of `game` and hands each to the sinks.
 class RunLog {
  public:
-  /// Starts watching `game` (its first scene is loaded) and writes the start line; `out` may
-  /// be nullptr to print nothing.
-  RunLog(GameSession& game, std::ostream* out, std::uint64_t seed);
+  /// Starts watching `game` (its first scene is loaded) and writes the start line.
+  RunLog(GameSession& game, RunLogSinks sinks, std::uint64_t seed);
 
-  /// After a frame: the events it raised, printed and kept.
+  /// After a frame: the events it raised, written out.
   std::vector<EventLog::Event> frameDone();
   /// Writes the end line.
   void end();
-  /// Every line so far, oldest first.
-  const std::vector<std::string>& lines() const { return lines_; }
-  /// The lines since the last call, for a recording.
-  std::vector<std::string> takeNewLines();
 
  private:
   void write(const std::string& line);
 
   GameSession& game_;
   EventLog& log_;
-  std::ostream* out_;
-  std::vector<std::string> lines_;
-  std::size_t handedOut_ = 0;
+  RunLogSinks sinks_;
 };
 
 }  // namespace app

@@ -80,6 +80,8 @@ class Input : public System {
   /// TouchStick use: the stick takes part in each frame's sampling while it is enabled.
   void addStick(TouchStick& stick);
   void removeStick(TouchStick& stick);
+  /// The enabled sticks, in the order they were enabled.
+  const std::vector<TouchStick*>& sticks() const { return sticks_; }
 
   /// Frame step 1: touches, axes and sticks for the frame.
   void beginFrame(Engine& engine) override;

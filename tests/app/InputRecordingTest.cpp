@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <utility>
 
+#include "app/HeadlessRun.h"
 #include "app/InputRecording.h"
 #include "app/PlayRunner.h"
 #include "engine/core/Engine.h"
+#include "tests/support/ContentFolder.h"
 
 namespace {
 
@@ -75,6 +80,32 @@ TEST(InputRecording, TheFileKeepsWhatTheGameStartedWithAndWhatItPrinted) {
 
   EXPECT_FALSE(InputRecording::create("/nonexistent/folder/r.play", error));
   EXPECT_NE(error.find("/nonexistent/folder/r.play"), std::string::npos);
+}
+
+// A headless replay passes when the game prints the recording's lines and fails at the first
+// line that differs.
+TEST(InputRecording, AReplayFailsAtTheFirstLineThatDiffersFromTheRecording) {
+  testing_support::ContentFolder content;
+  content.buildList({"Scene"});
+  content.scene("Scene", R"({"objects": [{"name": "Floor"}]})");
+  auto replay = [&](const std::string& sceneLine) {
+    std::filesystem::path file = content.root() / "r.play";
+    std::ofstream(file) << "seed 3\n@0.5000 end\n#>     0.00  start, seed 3\n#> " << sceneLine
+                        << "\n#>     0.52  end\n";
+    app::Options options;
+    options.headless = true;
+    options.content = content.root();
+    options.replay = file;
+    std::ostringstream out, err;
+    int status = app::runHeadless(options, out, err);
+    return std::pair{status, err.str()};
+  };
+  EXPECT_EQ(replay("    0.00  scene Scene loaded"), (std::pair{0, std::string()}));
+  auto [status, err] = replay("    0.00  scene Hall loaded");
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.find("the replay differs from the recording at event line 2: recorded \"    0.00  scene Hall "
+                     "loaded\", replayed \"    0.00  scene Scene loaded\""),
+            std::string::npos) << err;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class HouseGame {
     std::ostringstream err;
     game_ = app::GameSession::start(options, app::Backends::Headless, err);
     if (!game_) ADD_FAILURE() << err.str();
-    log_ = std::make_unique<app::RunLog>(*game_, nullptr, 7);
+    log_ = std::make_unique<app::RunLog>(*game_, app::RunLogSinks{}, 7);
     app::fitToWindow(game_->engine, devices_.screen);
   }
   /// Runs `text` to its end; its failure, or empty.

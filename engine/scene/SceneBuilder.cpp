@@ -52,6 +52,24 @@ void SceneBuilder::errorAt(std::string_view path, const std::string& message) {
   error(std::string(path), message);
 }
 
+int SceneBuilder::addPart(std::string file) {
+  scopes_.push_back({{}, -1, std::move(file), {}, 0, 0});
+  return static_cast<int>(scopes_.size()) - 1;
+}
+
+SceneBuilder::Scope& SceneBuilder::namesOf(int scope) {
+  int names = scopes_[scope].names;
+  return scopes_[names < 0 ? scope : names];
+}
+
+SceneObject* SceneBuilder::buildObject(const JsonTree::Value& entry, std::string_view path, Transform* parent,
+                                       int part) {
+  int outer = std::exchange(scope_, part);
+  SceneObject* object = buildObject(entry, path, parent);
+  scope_ = outer;
+  return object;
+}
+
 SceneObject* SceneBuilder::buildObject(const JsonTree::Value& entry, std::string_view path,
                                        Transform* parent) {
   path_.assign(path);
@@ -97,7 +115,7 @@ SceneObject* SceneBuilder::createObject(const JsonTree::Value& entry, Transform*
   JsonTree::Value name = entry.find("name");
   if (!name && defaultName) {
     SceneObject& object = context_.scene.create(*defaultName, parent);
-    scopes_[scope_].objects.push_back(&object);
+    namesOf(scope_).objects.push_back(&object);
     return &object;
   }
   if (!name.isString()) {
@@ -106,7 +124,7 @@ SceneObject* SceneBuilder::createObject(const JsonTree::Value& entry, Transform*
     return nullptr;
   }
   SceneObject& object = context_.scene.create(std::string(name.asString()), parent);
-  scopes_[scope_].objects.push_back(&object);
+  namesOf(scope_).objects.push_back(&object);
   return &object;
 }
 
@@ -124,7 +142,7 @@ SceneObject* SceneBuilder::placeTemplate(const JsonTree::Value& entry, Transform
     return nullptr;
   }
   SceneObject* root = buildTemplateRoot(tmpl->name(), tmpl->entry(), tmpl->file(), tmpl->path(), parent);
-  if (root) scopes_[scope_].objects.push_back(root);
+  if (root) namesOf(scope_).objects.push_back(root);
   return root;
 }
 
@@ -434,7 +452,7 @@ SceneObject* SceneBuilder::lookUpInScope(Scope& scope, std::string_view name, st
 SceneObject* SceneBuilder::lookUp(int scope, std::string_view name, std::string_view path) {
   for (int s = scope; s >= 0; s = scopes_[s].parent) {
     std::size_t count = 0;
-    SceneObject* found = lookUpInScope(scopes_[s], name, count);
+    SceneObject* found = lookUpInScope(namesOf(s), name, count);
     if (count == 1) return found;
     if (count > 1) {
       errorAt(path, "ambiguous: " + std::to_string(count) + " objects are named " + inQuotes(name) +

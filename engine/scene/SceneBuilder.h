@@ -3,7 +3,8 @@
 //
 // Objects are built first and references resolved after, so order in the file does not
 // matter. Names resolve in scopes: a template copy's own objects first, then the file that
-// placed it, then (for copies made at run time) the live scene. Every problem is recorded with
+// placed it, then (for copies made at run time) the live scene. The part files of a scene share
+// its scope: their objects see each other's names as if one file held them all. Every problem is recorded with
 // the file and JSON path; building goes on so that one pass reports them all. The path of the
 // value being read grows and shrinks with the walk in one string, so a scene of thousands of
 // objects makes no path string for the values that read without error.
@@ -52,6 +53,11 @@ class SceneBuilder : public SceneReader {
   /// Builds one object entry, found at `path` in the file, and its children under `parent`;
   /// nullptr when it cannot.
   SceneObject* buildObject(const JsonTree::Value& entry, std::string_view path, Transform* parent);
+  /// A part file of the scene: its objects' names join the scene's own, its errors name `file`.
+  /// Returns the part's number for buildObject; the scene file itself is part 0.
+  int addPart(std::string file);
+  /// As above, for an object of part `part`.
+  SceneObject* buildObject(const JsonTree::Value& entry, std::string_view path, Transform* parent, int part);
   /// Builds a template's root entry as the root of a copy, in a scope of its own.
   SceneObject* buildTemplateRoot(const std::string& templateName, const JsonTree::Value& entry,
                                  const std::string& file, const std::string& path,
@@ -78,6 +84,7 @@ class SceneBuilder : public SceneReader {
     std::string file;
     std::unordered_multimap<std::string, SceneObject*> byName;  // built when resolving
     std::size_t indexed = 0;  // objects already in byName
+    int names = -1;  // the scope whose names this one's objects join (a part's: the scene's); -1: its own
   };
   struct PendingObject {
     int scope;
@@ -128,6 +135,7 @@ class SceneBuilder : public SceneReader {
   const ComponentType* blockEntryType(const BlockType& block, const JsonTree::Value& entry);
   void error(const std::string& message) { error(path_, message); }
   void errorAt(std::string_view path, const std::string& message);
+  Scope& namesOf(int scope);
   SceneObject* lookUp(int scope, std::string_view name, std::string_view path);
   SceneObject* lookUpInScope(Scope& scope, std::string_view name, std::size_t& count);
   SceneObject* lookUpInScene(std::string_view name, std::string_view path);

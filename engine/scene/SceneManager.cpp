@@ -19,15 +19,85 @@ void appendUnique(std::vector<SceneError>& errors, const std::vector<SceneError>
   }
 }
 
-struct FileResult {
+// A part file named in a scene's "parts": a path below the content folder, kept from leaving it.
+bool usablePartName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || !name.ends_with(".json")) return false;
+  if (name.find('\\') != std::string::npos || name.find("//") != std::string::npos) return false;
+  for (std::size_t begin = 0; begin <= name.size();) {
+    std::size_t end = std::min(name.find('/', begin), name.size());
+    std::string_view segment(name.data() + begin, end - begin);
+    if (segment == "." || segment == "..") return false;
+    begin = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+struct SceneManager::PartFile {
+  std::string file;
   std::optional<JsonTree> json;
-  SceneError error;
 };
 
-FileResult readScene(std::filesystem::path path) {
+namespace {
+
+struct FileResult {
+  std::optional<JsonTree> json;
+  std::vector<SceneManager::PartFile> parts;
+  std::vector<SceneError> errors;
+};
+
+// Reads the part files a scene lists; what is wrong with the list or a file goes to `errors`.
+void readParts(const JsonTree::Value& list, const std::string& sceneFile, const std::filesystem::path& root,
+               FileResult& result) {
+  if (!list) return;
+  if (!list.isArray()) {
+    result.errors.push_back({sceneFile, "parts", "expected an array of part files"});
+    return;
+  }
+  std::vector<std::string> seen;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    std::string path = jsonPath("", "parts", i);
+    std::string name = list[i].isString() ? std::string(list[i].asString()) : std::string();
+    if (!usablePartName(name)) {
+      result.errors.push_back({sceneFile, path, "expected the path of a .json file below the content folder, "
+                                                "like \"house/ground/Kitchen.json\""});
+      continue;
+    }
+    if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
+      result.errors.push_back({sceneFile, path, "\"" + name + "\" is listed twice"});
+      continue;
+    }
+    seen.push_back(name);
+    SceneManager::PartFile part{(root / name).string(), {}};
+    SceneError problem;
+    part.json = JsonTree::readFile(root / name, problem);
+    if (!part.json) result.errors.push_back(problem);
+    else result.parts.push_back(std::move(part));
+  }
+}
+
+FileResult readScene(std::filesystem::path path, std::filesystem::path root) {
   FileResult result;
-  result.json = JsonTree::readFile(path, result.error);
+  SceneError problem;
+  result.json = JsonTree::readFile(path, problem);
+  if (!result.json) result.errors.push_back(problem);
+  else if (result.json->root().isObject()) readParts(result.json->root().find("parts"), path.string(), root, result);
   return result;
+}
+
+// Checks the keys of a part file; false when it has no objects to build.
+bool checkPart(const SceneManager::PartFile& part, std::vector<SceneError>& errors) {
+  JsonTree::Value json = part.json->root();
+  if (!json.find("objects").isArray()) {
+    errors.push_back({part.file, "objects", "expected a part file with an \"objects\" array"});
+    return false;
+  }
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    std::string key(json.key(i));
+    if (key != "objects") errors.push_back({part.file, key, "unknown key \"" + key + "\"; a part file has only objects"});
+  }
+  return true;
 }
 
 }  // namespace
@@ -38,6 +108,15 @@ struct SceneManager::Load {
   bool background = false;
   std::future<FileResult> reading;
   std::optional<JsonTree> json;
+  std::vector<PartFile> parts;
+  // What is built, in order: the scene's objects, then each part's.
+  struct Source {
+    int part;
+    JsonTree::Value objects;
+  };
+  std::vector<Source> sources;
+  std::size_t source = 0;      // the source being built
+  std::size_t sourceNext = 0;  // its next object
   std::vector<SceneError> errors;
   std::unique_ptr<SceneBuilder> builder;
   SceneObject* staging = nullptr;
@@ -138,7 +217,7 @@ void SceneManager::start(std::string name, std::filesystem::path file, bool back
   load_->name = std::move(name);
   load_->file = std::move(file);
   load_->background = background;
-  if (background) load_->reading = std::async(std::launch::async, readScene, load_->file);
+  if (background) load_->reading = std::async(std::launch::async, readScene, load_->file, root_);
 }
 
 float SceneManager::progress() const {
@@ -156,9 +235,11 @@ void SceneManager::endFrame(Engine&) {
   Load& load = *load_;
   if (!load.json && load.errors.empty()) {
     if (load.background && load.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    FileResult file = load.background ? load.reading.get() : readScene(load.file);
+    FileResult file = load.background ? load.reading.get() : readScene(load.file, root_);
     load.json = std::move(file.json);
-    if (!load.json) load.errors.push_back(file.error);
+    load.parts = std::move(file.parts);
+    load.errors = std::move(file.errors);
+    if (!load.errors.empty()) load.json.reset();
   }
   if (!load.builder && !beginBuild(load)) {
     finish(std::move(load_));
@@ -179,8 +260,8 @@ bool SceneManager::beginBuild(Load& load) {
   }
   for (std::size_t i = 0; i < json.size(); ++i) {
     std::string key(json.key(i));
-    if (key != "objects" && key != "templates")
-      load.errors.push_back({file, key, "unknown key \"" + key + "\"; expected objects or templates"});
+    if (key != "objects" && key != "templates" && key != "parts")
+      load.errors.push_back({file, key, "unknown key \"" + key + "\"; expected objects, templates or parts"});
   }
   templates_.setSceneTemplates(json.find("templates"), file, load.errors);
   Scene& scene = engine_->scene();
@@ -190,17 +271,26 @@ bool SceneManager::beginBuild(Load& load) {
   load.builder = std::make_unique<SceneBuilder>(BuildContext{scene, *registry_, templates_, engine_->assets()}, file);
   load.builder->setFallback(SceneBuilder::Fallback::Survivors);
   load.builder->setStaging(load.staging);
-  load.total = json.find("objects").size();
+  load.sources.push_back({0, json.find("objects")});
+  for (const PartFile& part : load.parts) {
+    if (checkPart(part, load.errors)) load.sources.push_back({load.builder->addPart(part.file), part.json->root().find("objects")});
+  }
+  for (const Load::Source& source : load.sources) load.total += source.objects.size();
   return true;
 }
 
 void SceneManager::buildSome(Load& load, std::size_t count) {
-  JsonTree::Value objects = load.json->root().find("objects");
   Scene& scene = engine_->scene();
   scene.beginBuild();
   for (std::size_t end = std::min(load.total, load.next + count); load.next < end; ++load.next) {
-    load.builder->buildObject(objects[load.next], "objects[" + std::to_string(load.next) + "]",
-                              &load.staging->transform());
+    while (load.sourceNext == load.sources[load.source].objects.size()) {
+      ++load.source;
+      load.sourceNext = 0;
+    }
+    const Load::Source& source = load.sources[load.source];
+    std::size_t i = load.sourceNext++;
+    load.builder->buildObject(source.objects[i], "objects[" + std::to_string(i) + "]", &load.staging->transform(),
+                              source.part);
   }
   scene.endBuild();
 }

@@ -5,7 +5,9 @@
 // lookups, and resolves and validates it (references, templates it uses). Only a scene
 // without errors replaces the current one: then every object not kept across loads is freed,
 // the staged objects move to the top level and awake together. A broken scene leaves the
-// current one running and its messages in the log. Every switch is journaled as
+// current one running and its messages in the log. A scene may list part files ("parts": paths
+// below the content folder, each a file of "objects"): their objects are built after the
+// scene's own and share its names, so a large scene is kept as one file per room. Every switch is journaled as
 // "scene NAME loaded", the first load included.
 
 #include <filesystem>
@@ -73,6 +75,8 @@ class SceneManager : public System {
   std::filesystem::path sceneFile(std::string_view name) const;
 
   void endFrame(Engine& engine) override;
+
+ struct PartFile;
 
  private:
   struct Load;

@@ -160,3 +160,42 @@ TEST(SceneFileErrors, ABrokenBuildListSaysWhatIsWrong) {
     EXPECT_NE(joined(errors).find(c.message), std::string::npos) << joined(errors);
   }
 }
+
+TEST(SceneFileErrors, BrokenPartFilesAreRefusedNamingTheFileTheyAreIn) {
+  struct Case {
+    const char* what;
+    std::string parts;  // the scene's "parts" value
+    std::string file;   // the file the message names
+    std::string message;
+  };
+  const Case cases[] = {
+      {"not a list", R"("house/Hall.json")", "Scene.json", "parts: expected an array of part files"},
+      {"leaving the folder", R"(["../secret.json"])", "Scene.json", "parts[0]: expected the path of a .json file"},
+      {"absolute", R"(["/etc/passwd.json"])", "Scene.json", "parts[0]: expected the path of a .json file"},
+      {"not json", R"(["house/Hall.txt"])", "Scene.json", "parts[0]: expected the path of a .json file"},
+      {"listed twice", R"(["house/Hall.json", "house/Hall.json"])", "Scene.json", "parts[1]: \"house/Hall.json\" is listed twice"},
+      {"missing", R"(["house/Gone.json"])", "Gone.json", "Gone.json"},
+      {"malformed", R"(["house/Broken.json"])", "Broken.json", "not valid JSON"},
+      {"no objects", R"(["house/Empty.json"])", "Empty.json", "objects: expected a part file with an \"objects\" array"},
+      {"unknown key", R"(["house/Extra.json"])", "Extra.json", "templates: unknown key \"templates\"; a part file has only objects"},
+      {"bad field", R"(["house/BadField.json"])", "BadField.json", "objects[0].components[0].fields.speed: expected a number"},
+      {"dangling reference", R"(["house/Dangling.json"])", "Dangling.json", "objects[0].components[0].fields.target: no object named \"Ghost\""},
+  };
+  for (const Case& c : cases) {
+    Loaded game;
+    game.content.write("house/Hall.json", R"({"objects": [{"name": "Hall"}]})");
+    game.content.write("house/Broken.json", R"({"objects": [)");
+    game.content.write("house/Empty.json", R"({})");
+    game.content.write("house/Extra.json", R"({"objects": [], "templates": []})");
+    game.content.write("house/BadField.json", R"({"objects": [{"name": "a", "components": [{"type": "Mover", "fields": {"speed": "x"}}]}]})");
+    game.content.write("house/Dangling.json", R"({"objects": [{"name": "a", "components": [{"type": "Mover", "fields": {"target": "Ghost"}}]}]})");
+    game.scenes({{"Menu", R"({"objects": [{"name": "menu root"}]})"},
+                 {"Scene", R"({"parts": )" + c.parts + R"(, "objects": []})"}});
+    ASSERT_TRUE(game.loadNow("Menu").empty());
+    auto errors = game.loadNow("Scene");
+    ASSERT_FALSE(errors.empty()) << c.what;
+    EXPECT_NE(errors[0].file.find(c.file), std::string::npos) << c.what << ": " << errors[0].text();
+    EXPECT_NE(errors[0].text().find(c.message), std::string::npos) << c.what << ": " << joined(errors);
+    EXPECT_EQ(game.manager->activeScene(), "Menu") << c.what << ": the running scene stays";
+  }
+}

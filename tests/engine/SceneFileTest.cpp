@@ -244,3 +244,33 @@ TEST(SceneFile, SavingAndReloadingGivesAnEqualScene) {
   EXPECT_EQ(mover->hinge, &game.find("House/Hall/Door")->transform());
   EXPECT_FALSE(game.find("Brekka")->getComponent<Brain>()->enabled());
 }
+
+TEST(SceneFile, PartFilesShareTheScenesNamesAndBuildInTheBackgroundToo) {
+  for (bool background : {false, true}) {
+    Loaded game;
+    game.content.write("house/Hall.json", R"({"objects": [
+        {"name": "Hall", "children": [{"name": "Door"}],
+         "components": [{"type": "Mover", "fields": {"target": "Kitchen/Stove", "marker": "Lamp"}}]}]})");
+    game.content.write("house/cellar/Kitchen.json", R"({"objects": [{"name": "Kitchen", "children": [{"name": "Stove"}]},
+        {"template": "Lamp", "name": "KitchenLamp"}]})");
+    game.content.templateFile("Lamp", R"({"components": [{"type": "Mover", "fields": {"target": "Hall/Door"}}]})");
+    game.scenes({{"Menu", R"({"objects": []})"},
+                 {"Scene", R"({"parts": ["house/Hall.json", "house/cellar/Kitchen.json"], "objects": [
+                   {"name": "Brekka", "components": [{"type": "Mover", "fields": {"target": "Hall/Door"}}]}]})"}});
+    if (background) {
+      game.manager->setObjectsPerFrame(1);
+      game.manager->loadSceneInBackground("Scene");
+      // The files are read on a worker thread; frames go on until they are in.
+      for (int i = 0; i < 10000000 && game.manager->loading(); ++i) game.driver.step();
+      ASSERT_EQ(joined(game.manager->lastErrors()), "");
+      ASSERT_EQ(game.manager->activeScene(), "Scene");
+    } else {
+      ASSERT_EQ(joined(game.loadNow("Scene")), "");
+    }
+    SceneObject* door = game.find("Hall")->findChild("Door");
+    EXPECT_EQ(game.find("Brekka")->getComponent<Mover>()->target, door) << "the scene sees into its parts";
+    EXPECT_EQ(game.find("Hall")->getComponent<Mover>()->target, game.find("Kitchen")->findChild("Stove"))
+        << "one part sees into another";
+    EXPECT_EQ(game.find("KitchenLamp")->getComponent<Mover>()->target, door) << "a template placed in a part too";
+  }
+}

@@ -157,6 +157,12 @@ bool PlayRunner::advance(const Step& step, long frame, engine::Engine& engine) {
             screenshot_ = a.file;
             return true;
           },
+          [&](const Disable& a) {
+            engine::SceneObject* object = engine.scene().find(a.name);
+            if (!object) fail(step, "no active object named \"" + a.name + "\"");
+            else object->setActive(false);
+            return true;
+          },
           [&](const End&) {
             ended_ = true;
             return true;

@@ -91,12 +91,14 @@ struct Expect { std::string text; double within; };
 struct ExpectNever { std::string text; std::optional<double> seconds; };
 /// Save the next drawn frame as a PNG at `file` (a window run; a headless run draws nothing).
 struct Screenshot { std::string file; };
+/// Switches a scene object off (a test that tours the house without Brekka on its heels).
+struct Disable { std::string name; };
 /// The run ends here.
 struct End {};
 
 using Action = std::variant<KeyAction, PadAction, MouseButtonAction, StickAction, MouseMove, PointerMove,
                             FingerAction, FocusLostAction, CaptureAction, ScreenAction, NetworkAction, Walk, Press,
-                            Turn, Look, Click, Tap, Wait, WaitUntil, Expect, ExpectNever, Screenshot, End>;
+                            Turn, Look, Click, Tap, Wait, WaitUntil, Expect, ExpectNever, Screenshot, Disable, End>;
 
 /// When a line starts: right after the line before, `seconds` after it ends, or at a time.
 struct AfterLast {};

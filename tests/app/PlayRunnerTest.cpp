@@ -155,6 +155,14 @@ TEST_F(Runner, ClicksAndTapsFindTheNamedImageOnTheScreen) {
   EXPECT_EQ(failure(), "t.play:1: click Button: no on-screen image \"Button\" is shown");
 }
 
+TEST_F(Runner, DisableSwitchesANamedObjectOffAndFailsOnAnUnknownName) {
+  run("disable Button\n");
+  EXPECT_EQ(failure(), "");
+  EXPECT_EQ(engine_.scene().find("Button"), nullptr) << "switched off, so lookups miss it";
+  run("disable Button\n");
+  EXPECT_EQ(failure(), "t.play:1: disable Button: no active object named \"Button\"");
+}
+
 TEST_F(Runner, WaitUntilReadsTheEventLinesInOrderAndFailsWhenItsLineDoesNotCome) {
   run("wait until \"door\" within 2\nhold W\n", {{30, "a door opened"}});
   EXPECT_EQ(failure(), "");

@@ -57,6 +57,7 @@ TEST(PlayScript, EachActionReadsAsWhatItSays) {
   EXPECT_FALSE(std::get<ExpectNever>(only(R"(expect never "caught")")).seconds);
   EXPECT_DOUBLE_EQ(*std::get<ExpectNever>(only(R"(expect never "caught" for 9)")).seconds, 9.0);
   EXPECT_EQ(std::get<Screenshot>(only("screenshot hall.png")).file, "hall.png");
+  EXPECT_EQ(std::get<Disable>(only("disable BrekkaParent")).name, "BrekkaParent");
   EXPECT_TRUE(std::holds_alternative<End>(only("end  # and a comment")));
 }
 

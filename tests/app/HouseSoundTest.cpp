@@ -1,0 +1,190 @@
+// The shipped game's music and its small rigs, headless at 60 frames a second with a fixed seed:
+// the music of the day, the hunt track that follows her chase, the fall-out floor under the map,
+// the attic's bats and the shotgun's thrown body that gives way to the lying ragdoll.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "app/GameSession.h"
+#include "day_cycle/brekkaRestart.h"
+#include "enemy/EnemyAIBrekka.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "tests/support/JournalTexts.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class HouseSound : public testing::Test {
+ protected:
+  /// The shipped game, started with `prefs` as the player's stored settings.
+  void start(engine::MemoryPreferences::Entries prefs = {}) {
+    app::Options options;
+    options.content = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+    options.seed = 7;
+    std::ostringstream err;
+    game_ = app::GameSession::start(options, app::Backends::Headless, err, std::move(prefs));
+    ASSERT_TRUE(game_) << err.str();
+  }
+
+  engine::Engine& engine() { return game_->engine; }
+  /// The object at `path` ("Root/Child/..."), active or not, from the earliest root of that name.
+  engine::SceneObject& find(const std::string& path) {
+    const std::string root = path.substr(0, path.find('/'));
+    for (const auto& object : engine().scene().objects()) {
+      if (object->destroyed() || object->name() != root) continue;
+      engine::SceneObject* found = root == path ? object.get() : object->findChild(path.substr(root.size() + 1));
+      if (found) return *found;
+    }
+    ADD_FAILURE() << "no object " << path;
+    return engine().scene().create("missing " + path);
+  }
+  engine::AudioSource& sourceOf(const std::string& holder) { return *find(holder).getComponent<engine::AudioSource>(); }
+  brekka::EnemyAIBrekka& brain() { return *find("BrekkaParent").getComponent<brekka::EnemyAIBrekka>(); }
+  engine::SceneObject& player() { return find("Player"); }
+  double now() { return engine().time().time; }
+
+  /// Runs frames until `done` holds, for at most `seconds` of game time; true when it held.
+  bool runUntil(const std::function<bool()>& done, double seconds) {
+    const double end = now() + seconds;
+    while (now() < end) {
+      if (done()) return true;
+      engine().frame(kFrame);
+    }
+    return done();
+  }
+  void run(double seconds) {
+    runUntil([] { return false; }, seconds);
+  }
+  /// Day one's wake-up until her brain is switched on and has started.
+  void wakeUp() {
+    ASSERT_TRUE(runUntil([&] { return brain().enabled(); }, 40.0)) << "day one never handed over";
+    run(0.1);
+  }
+
+  std::unique_ptr<app::GameSession> game_;
+};
+
+TEST_F(HouseSound, TheMusicOfTheDayStartsAsThePlayerWakesWhenTheMusicIsOn) {
+  struct Case {
+    const char* name;
+    int musicOff;   // "musikOnOff": 0 is on
+    int nightmare;  // "NightMareOnOff"
+    const char* plays;  // the holder whose music plays, or nullptr for silence
+  };
+  const Case cases[] = {{"music on", 0, 0, "MusicHolder"},
+                        {"music on, nightmare", 0, 1, "MusicHolderNightmare"},
+                        {"music off", 1, 0, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start({{"musikOnOff", c.musicOff}, {"NightMareOnOff", c.nightmare}});
+    run(6.0);
+    EXPECT_FALSE(sourceOf("MusicHolder").isPlaying()) << "no music under the day's title";
+    run(6.5);
+    EXPECT_TRUE(find("InBedRig").activeSelf()) << "the player still wakes in bed";
+    for (const char* holder : {"MusicHolder", "MusicHolderNightmare"}) {
+      const bool plays = c.plays && std::string(c.plays) == holder;
+      EXPECT_EQ(sourceOf(holder).isPlaying(), plays) << holder;
+      if (plays) {
+        EXPECT_FLOAT_EQ(sourceOf(holder).volume(), 0.3f) << holder;
+      }
+    }
+  }
+}
+
+// She sees the player in the hall and hunts; the player hides, out of her sight behind the walls
+// of the guest bedroom, until she gives up.
+TEST_F(HouseSound, TheHuntTrackRisesWhileSheHuntsAndFallsAwayWhenSheGivesUpInNightmareMode) {
+  for (int nightmare : {1, 0}) {
+    SCOPED_TRACE(nightmare ? "nightmare" : "ordinary");
+    start({{"NightMareOnOff", nightmare}});
+    wakeUp();
+    engine::AudioSource& hunt = sourceOf("BrekkaHuntMusicHolder");
+    player().transform().setPosition({27.0f, 1.46f, 6.0f});
+    player().transform().setRotation(engine::fromEuler({0.0f, 180.0f, 0.0f}));
+    ASSERT_TRUE(runUntil([&] { return brain().huntPlayer; }, 90.0)) << "she never hunted the player";
+    run(1.0);
+    player().setActive(false);
+    player().transform().setPosition({1.0f, 1.46f, 1.0f});
+    if (!nightmare) {
+      EXPECT_FALSE(hunt.isPlaying()) << "the hunt track is the nightmare's";
+      continue;
+    }
+    EXPECT_TRUE(hunt.isPlaying()) << "the chase starts the hunt track";
+    EXPECT_NEAR(hunt.volume(), 0.2f, 0.02f) << "rising at 0.2 a second";
+    ASSERT_TRUE(runUntil([&] { return !brain().huntPlayer; }, 30.0)) << "she never gave up";
+    const float atGiveUp = hunt.volume();
+    EXPECT_GT(atGiveUp, 0.69f) << "it rose to 0.7 while she searched";
+    run(2.0);
+    EXPECT_NEAR(hunt.volume(), atGiveUp - 0.2f, 0.02f) << "falling at 0.1 a second";
+    ASSERT_TRUE(runUntil([&] { return !hunt.isPlaying(); }, 10.0)) << "the track plays on at " << hunt.volume();
+    EXPECT_FLOAT_EQ(hunt.volume(), 0.0f);
+  }
+}
+
+TEST_F(HouseSound, APlayerWhoFallsOutOfTheMapComesBackInTheHall) {
+  start();
+  wakeUp();
+  brain().setEnabled(false);
+  player().transform().setPosition({16.0f, -20.0f, 10.0f});
+  const glm::vec3 hall = find("PlayerResetPos").transform().position();
+  ASSERT_TRUE(runUntil([&] { return glm::distance(player().transform().position(), hall) < 0.5f; }, 3.0))
+      << "still falling at y " << player().transform().position().y;
+  run(1.0);
+  EXPECT_LT(glm::distance(player().transform().position(), hall), 0.5f) << "the player stays in the hall";
+}
+
+TEST_F(HouseSound, TheBatsComeOutTheFirstTimeThePlayerWalksUnderThem) {
+  start();
+  wakeUp();
+  brain().setEnabled(false);
+  engine::SceneObject& bats = find("AtticBats/Bats");
+  EXPECT_FALSE(bats.activeSelf()) << "hidden under the roof";
+  player().transform().setPosition({25.0f, 11.9f, 10.0f});
+  ASSERT_TRUE(runUntil([&] { return bats.activeSelf(); }, 0.5)) << "the player under them let nothing out";
+  run(0.5);
+  EXPECT_TRUE(bats.getComponent<engine::AudioSource>()->isPlaying()) << "they squeak and flutter";
+  EXPECT_EQ(find("AtticBats").findChild("BatsTrigger"), nullptr) << "their volume is gone, so they come out once";
+}
+
+TEST_F(HouseSound, TheShotgunThrowsHerDownAndTheLyingRagdollTakesHerPlaceUntilSheReturns) {
+  start();
+  wakeUp();
+  testing_support::journalTexts(engine());
+  const glm::vec3 where = find("BrekkaParent").transform().position();
+  brain().hitByGun = true;  // as the shotgun's hit does
+  run(0.1);
+  engine::SceneObject* body = engine().scene().find("BrekkaShotBody(Clone)");
+  ASSERT_NE(body, nullptr) << "no thrown body";
+  EXPECT_LT(glm::distance(body->transform().position(), where), 0.2f);
+  EXPECT_FALSE(find("BrekkaParent/BrekkaAnimation").activeSelf()) << "her own body is hidden";
+
+  run(4.8);
+  EXPECT_NE(engine().scene().find("BrekkaShotBody(Clone)"), nullptr) << "it lies 5 s";
+  run(0.2);
+  EXPECT_EQ(engine().scene().find("BrekkaShotBody(Clone)"), nullptr);
+  engine::SceneObject* ragdoll = engine().scene().find("BrekkaForceRagdoll(Clone)");
+  ASSERT_NE(ragdoll, nullptr) << "the lying ragdoll never came";
+  EXPECT_LT(glm::distance(ragdoll->transform().position(), where), 0.2f);
+
+  ASSERT_TRUE(runUntil([&] { return engine().scene().find("BrekkaForceRagdoll(Clone)") == nullptr; }, 20.0))
+      << "the ragdoll never faded";
+  auto* restart = find("GameController").getComponent<brekka::brekkaRestart>();
+  EXPECT_TRUE(restart->startTimer) << "its fade starts her return countdown";
+  ASSERT_TRUE(runUntil([&] { return find("BrekkaParent/BrekkaAnimation").activeSelf(); }, 35.0))
+      << "she never came back";
+  EXPECT_FALSE(find("BrekkaParent/BrekkaEyeLock").activeSelf());
+  auto lines = testing_support::journalTexts(engine(), "brekka ");
+  std::erase_if(lines, [](const std::string& line) { return line.starts_with("brekka mode"); });
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "brekka knocked down, shotgun");
+  EXPECT_TRUE(lines[1].starts_with("brekka returns at BrekkaStartPos")) << lines[1];
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The shipped game's music and its small rigs, headless at 60 frames a second with a fixed seed:
 // the music of the day, the hunt track that follows her chase, the fall-out floor under the map,
-// the attic's bats and the shotgun's thrown body that gives way to the lying ragdoll.
+// the attic's bats, the boarded window's volume and the shotgun's thrown body that gives way to
+// the lying ragdoll.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,14 @@
 #include "day_cycle/brekkaRestart.h"
 #include "enemy/EnemyAIBrekka.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioWorld.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/support/AudioRig.h"
 #include "tests/support/JournalTexts.h"
 
 namespace {
@@ -185,6 +192,36 @@ TEST_F(HouseSound, TheShotgunThrowsHerDownAndTheLyingRagdollTakesHerPlaceUntilSh
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "brekka knocked down, shotgun");
   EXPECT_TRUE(lines[1].starts_with("brekka returns at BrekkaStartPos")) << lines[1];
+}
+
+// The window's planks are the prison cell's; stand-ins of the same names hang here in the hall,
+// and the volume is laid where she stands, as she walks into it at the window.
+TEST_F(HouseSound, TheBoardedWindowsVolumeDropsItsPlanksTheFirstTimeSheWalksIntoIt) {
+  start();
+  wakeUp();
+  std::vector<engine::SceneObject*> planks;
+  for (const char* name : {"PlankaVind", "PlankaVind2", "PlankaVind3"}) {
+    engine::SceneObject& plank = engine().scene().create(name);
+    plank.transform().setPosition({24.0f, 3.0f + 0.3f * static_cast<float>(planks.size()), 11.5f});
+    plank.addComponent<engine::BoxCollider>().size = {1.2f, 0.1f, 0.1f};
+    plank.addComponent<engine::RigidBody>().isKinematic = true;
+    planks.push_back(&plank);
+  }
+  std::string error;
+  const engine::Template* volume = game_->scenes->templates().find("BoardedWindowVolume", error);
+  ASSERT_NE(volume, nullptr) << error;
+  engine::SceneObject& brekka = find("BrekkaParent");
+  engine().scene().instantiate(*volume, brekka.transform().position(), brekka.transform().rotation());
+  run(0.2);
+  EXPECT_EQ(engine().scene().find("BoardedWindowVolume(Clone)"), nullptr) << "the volume is gone: it happens once";
+  for (engine::SceneObject* plank : planks) {
+    EXPECT_FALSE(plank->getComponent<engine::RigidBody>()->isKinematic) << plank->name() << " still hangs";
+    EXPECT_EQ(plank->tag(), "plankawalk") << plank->name();
+  }
+  const auto& audio = static_cast<const engine::NullAudioBackend&>(engine().system<engine::AudioWorld>()->backend());
+  EXPECT_EQ(testing_support::voicesStarted(audio, "plank_off"), 3) << "each plank comes off with its nails";
+  run(0.5);
+  EXPECT_LT(planks[0]->transform().position().y, 2.5f) << "the planks fall";
 }
 
 }  // namespace

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "app/GameSession.h"
@@ -21,26 +19,17 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/app/ShippedGame.h"
 #include "tests/support/AudioRig.h"
 #include "tests/support/JournalTexts.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class HouseSound : public testing::Test {
+class HouseSound : public shipped_game::ShippedGame {
  protected:
   /// The shipped game, started with `prefs` as the player's stored settings.
-  void start(engine::MemoryPreferences::Entries prefs = {}) {
-    app::Options options;
-    options.content = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-    options.seed = 7;
-    std::ostringstream err;
-    game_ = app::GameSession::start(options, app::Backends::Headless, err, std::move(prefs));
-    ASSERT_TRUE(game_) << err.str();
-  }
+  void start(engine::MemoryPreferences::Entries prefs = {}) { startGame(7, std::move(prefs)); }
 
-  engine::Engine& engine() { return game_->engine; }
   /// The object at `path` ("Root/Child/..."), active or not, from the earliest root of that name.
   engine::SceneObject& find(const std::string& path) {
     const std::string root = path.substr(0, path.find('/'));
@@ -55,27 +44,6 @@ class HouseSound : public testing::Test {
   engine::AudioSource& sourceOf(const std::string& holder) { return *find(holder).getComponent<engine::AudioSource>(); }
   brekka::EnemyAIBrekka& brain() { return *find("BrekkaParent").getComponent<brekka::EnemyAIBrekka>(); }
   engine::SceneObject& player() { return find("Player"); }
-  double now() { return engine().time().time; }
-
-  /// Runs frames until `done` holds, for at most `seconds` of game time; true when it held.
-  bool runUntil(const std::function<bool()>& done, double seconds) {
-    const double end = now() + seconds;
-    while (now() < end) {
-      if (done()) return true;
-      engine().frame(kFrame);
-    }
-    return done();
-  }
-  void run(double seconds) {
-    runUntil([] { return false; }, seconds);
-  }
-  /// Day one's wake-up until her brain is switched on and has started.
-  void wakeUp() {
-    ASSERT_TRUE(runUntil([&] { return brain().enabled(); }, 40.0)) << "day one never handed over";
-    run(0.1);
-  }
-
-  std::unique_ptr<app::GameSession> game_;
 };
 
 TEST_F(HouseSound, TheMusicOfTheDayStartsAsThePlayerWakesWhenTheMusicIsOn) {

@@ -9,7 +9,21 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "audio/BrekkaFootstep.h"
+#include "audio/BrekkaSounds.h"
+#include "audio/ChaseMusicFaders.h"
+#include "audio/FadeHuntMusic.h"
+#include "audio/backgroundSound.h"
+#include "audio/fadeMusic.h"
+#include "audio/soundEffects.h"
 #include "day_cycle/brekkaRestart.h"
+#include "day_cycle/endDay.h"
+#include "day_cycle/playerCaught.h"
+#include "day_cycle/playerCaughtUnderBed.h"
+#include "day_cycle/startNewDay.h"
+#include "player/FPSControllerNEW.h"
+#include "player/SoundEffectsPlayerInBed.h"
+#include "player/playerFallingSound.h"
 #include "enemy/EnemyAIBrekka.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioWorld.h"
@@ -45,6 +59,49 @@ class HouseSound : public shipped_game::ShippedGame {
   brekka::EnemyAIBrekka& brain() { return *find("BrekkaParent").getComponent<brekka::EnemyAIBrekka>(); }
   engine::SceneObject& player() { return find("Player"); }
 };
+
+template <class T>
+bool carries(engine::SceneObject* holder) {
+  return holder && holder->getComponent<T>();
+}
+
+// What the day cycle, the player and her brain call on the sound holders is there to be called.
+TEST_F(HouseSound, EverySoundHolderTheGameCallsOnCarriesWhatItCalls) {
+  start();
+  auto& controller = find("GameController");
+  auto& day = *controller.getComponent<brekka::startNewDay>();
+  auto& end = *controller.getComponent<brekka::endDay>();
+  auto& underBed = *controller.getComponent<brekka::playerCaughtUnderBed>();
+  auto& caught = *player().getComponent<brekka::playerCaught>();
+  auto& walker = *player().getComponent<brekka::FPSControllerNEW>();
+  auto& hunt = *find("GhostHuntMusicHolder").getComponent<brekka::FadeHuntMusic>();
+  brekka::EnemyAIBrekka& her = brain();
+  struct Case {
+    const char* name;
+    bool carries;
+  };
+  const Case cases[] = {
+      {"day: title sound", carries<brekka::SoundEffectsPlayerInBed>(day.soundHolder)},
+      {"day: ambience", carries<brekka::backgroundSound>(day.soundHolder2)},
+      {"day: music", carries<brekka::fadeMusic>(day.musicHolder)},
+      {"day: nightmare music", carries<brekka::fadeMusic>(day.musicHolderNightmare)},
+      {"end of day: ambience", carries<brekka::backgroundSound>(end.soundHolder2)},
+      {"end of day: teddy music", carries<brekka::fadeUpDownTeddyMusic>(end.teddyMusicHolder)},
+      {"under bed: ambience", carries<brekka::backgroundSound>(underBed.soundHolder2)},
+      {"under bed: teddy music", carries<brekka::fadeUpDownTeddyMusic>(underBed.teddyMusicHolder)},
+      {"under bed: hunt music", carries<brekka::fadeUpDownBrekkaHunt>(underBed.brekkaHuntMusicHolder)},
+      {"caught: sound bank", carries<brekka::soundEffects>(caught.soundHolder)},
+      {"player: sound bank", carries<brekka::soundEffects>(walker.soundHolder)},
+      {"player: falling wind", carries<brekka::playerFallingSound>(walker.FallsoundHolder)},
+      {"brain: sound bank", carries<brekka::soundEffects>(her.playerSounds)},
+      {"brain: voice", carries<brekka::BrekkaSounds>(her.brekkaSounds)},
+      {"brain: footsteps", carries<brekka::BrekkaFootstep>(her.animationHolder)},
+      {"brain: hunt music", carries<brekka::fadeUpDownBrekkaHunt>(her.BrekkaHuntMusicHolder)},
+      {"brain: teddy music", carries<brekka::fadeUpDownTeddyMusic>(her.teddyMusicHolder)},
+      {"ghost hunt: background music", carries<brekka::fadeMusic>(hunt.musicHolder)},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(c.carries) << c.name;
+}
 
 TEST_F(HouseSound, TheMusicOfTheDayStartsAsThePlayerWakesWhenTheMusicIsOn) {
   struct Case {
@@ -123,8 +180,10 @@ TEST_F(HouseSound, TheBatsComeOutTheFirstTimeThePlayerWalksUnderThem) {
   EXPECT_FALSE(bats.activeSelf()) << "hidden under the roof";
   player().transform().setPosition({25.0f, 11.9f, 10.0f});
   ASSERT_TRUE(runUntil([&] { return bats.activeSelf(); }, 0.5)) << "the player under them let nothing out";
+  const glm::vec3 bat = bats.findChild("Flock/Bat1")->transform().position();
   run(0.5);
   EXPECT_TRUE(bats.getComponent<engine::AudioSource>()->isPlaying()) << "they squeak and flutter";
+  EXPECT_GT(glm::distance(bats.findChild("Flock/Bat1")->transform().position(), bat), 0.3f) << "they circle";
   EXPECT_EQ(find("AtticBats").findChild("BatsTrigger"), nullptr) << "their volume is gone, so they come out once";
 }
 

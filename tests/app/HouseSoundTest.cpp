@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include <string>
 
 #include "app/GameSession.h"
@@ -59,6 +61,27 @@ class HouseSound : public shipped_game::ShippedGame {
   brekka::EnemyAIBrekka& brain() { return *find("BrekkaParent").getComponent<brekka::EnemyAIBrekka>(); }
   engine::SceneObject& player() { return find("Player"); }
 };
+
+// These were left optional only while their objects were missing: the scene must set them now,
+// so that the loader and the scene checker report a scene that does not.
+TEST_F(HouseSound, TheReferencesWhoseObjectsNowStandInTheSceneAreRequired) {
+  start();
+  const std::pair<const char*, const char*> references[] = {
+      {"EnemyAIBrekka", "GameIsDone"},
+      {"brekkaRestart", "BrekkaEyeLock"},
+      {"playerCaughtUnderBed", "dropButtonHolder"},
+      {"playerCaughtUnderBed", "shootButtonHolder"},
+      {"playerCaughtUnderBed", "remoteAndSprayButtonParent"},
+      {"playerCaughtUnderBed", "spraySoundholder"}};
+  for (auto [type, field] : references) {
+    const engine::ComponentType* registered = game_->registry.find(type);
+    ASSERT_NE(registered, nullptr) << type;
+    auto info = std::find_if(registered->fields.begin(), registered->fields.end(),
+                             [&](const engine::FieldInfo& f) { return f.name == field; });
+    ASSERT_NE(info, registered->fields.end()) << type << "." << field;
+    EXPECT_TRUE(info->required()) << type << "." << field;
+  }
+}
 
 template <class T>
 bool carries(engine::SceneObject* holder) {

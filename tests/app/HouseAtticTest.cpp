@@ -7,13 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
 #include "day_cycle/startNewDay.h"
 #include "doors/prisonDoorOpenClose.h"
 #include "enemy/EnemyAIBrekka.h"
@@ -25,13 +22,13 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
-#include "engine/input/Input.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
 #include "items/pickUp.h"
 #include "player/FPSControllerNEW.h"
+#include "tests/app/ShippedGame.h"
 #include "tests/support/AudioRig.h"
 #include "tests/support/JournalTexts.h"
 
@@ -44,20 +41,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The player's object stands 1.46 m over the floor it is put on (capsule centre and skin).
 constexpr float kStand = 1.46f;
 constexpr float kAtticFloor = 10.4f;
-// The movement stick's centre and half size on the default 1280 x 720 screen, pixels.
-constexpr glm::vec2 kStickCentre{180.0f, 180.0f};
-constexpr float kStickHalf = 130.0f;
-constexpr int kFinger = 1;
 
-class HouseAttic : public testing::Test {
+class HouseAttic : public shipped_game::ShippedGameTest {
  protected:
   void SetUp() override {
-    app::Options options;
-    options.content = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-    options.seed = kSeed;
-    std::ostringstream err;
-    game_ = app::GameSession::start(options, app::Backends::Headless, err);
-    ASSERT_TRUE(game_) << err.str();
+    ASSERT_NO_FATAL_FAILURE(startGame(kSeed));
     game_->scenes->onSceneLoaded([this](const std::string& name) { loads_ += name == "Scene" ? 1 : 0; });
     findPieces();
   }
@@ -67,8 +55,6 @@ class HouseAttic : public testing::Test {
     brekka_ = &find("BrekkaParent");
   }
 
-  engine::Engine& engine() { return game_->engine; }
-  double now() { return engine().time().time; }
   engine::SceneObject& find(std::string_view name) {
     engine::SceneObject* found = engine().scene().find(name);
     if (!found) throw std::runtime_error("no scene object " + std::string(name));
@@ -140,30 +126,17 @@ class HouseAttic : public testing::Test {
     run(0.2);
   }
   /// A finger on the movement stick at `direction` (x right, y forward, each -1..1).
-  void steer(glm::vec2 direction) {
-    auto& input = *engine().system<engine::Input>();
-    if (!fingerDown_) {
-      input.fingerDown(kFinger, kStickCentre);
-      step();
-      fingerDown_ = true;
-    }
-    input.fingerMove(kFinger, kStickCentre + direction * kStickHalf);
-  }
-  void letGo() {
-    engine().system<engine::Input>()->fingerUp(kFinger, kStickCentre);
-    fingerDown_ = false;
-  }
+  void steer(glm::vec2 direction) { thumb_->steer(direction); }
+  void letGo() { thumb_->letGo(); }
   /// Brekka, brain off, put on her mesh at `point`, as if she had walked there.
   void brekkaAt(glm::vec3 point) {
     ASSERT_TRUE(brekka_->getComponent<engine::NavAgent>()->warp(point));
     run(0.2);
   }
 
-  std::unique_ptr<app::GameSession> game_;
   brekka::startNewDay* day_ = nullptr;
   engine::SceneObject* brekka_ = nullptr;
   int loads_ = 0;
-  bool fingerDown_ = false;
   Lines lines_;
   std::size_t read_ = 0;
 };

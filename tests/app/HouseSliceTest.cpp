@@ -7,10 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "app/GameSession.h"
@@ -24,10 +22,10 @@
 #include "engine/audio/AudioWorld.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/ui/UiImage.h"
+#include "tests/app/ShippedGame.h"
 #include "tests/support/AudioRig.h"
 #include "tests/support/JournalTexts.h"
 
@@ -35,20 +33,11 @@ namespace {
 
 constexpr std::uint64_t kSeed = 7;
 constexpr float kFrame = 1.0f / 60.0f;
-// The movement stick's centre and half size on the default 1280 x 720 screen, pixels.
-constexpr glm::vec2 kStickCentre{180.0f, 180.0f};
-constexpr float kStickHalf = 130.0f;
-constexpr int kFinger = 1;
 
-class HouseSlice : public testing::Test {
+class HouseSlice : public shipped_game::ShippedGameTest {
  protected:
   void SetUp() override {
-    app::Options options;
-    options.content = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-    options.seed = kSeed;
-    std::ostringstream err;
-    game_ = app::GameSession::start(options, app::Backends::Headless, err);
-    ASSERT_TRUE(game_) << err.str();
+    ASSERT_NO_FATAL_FAILURE(startGame(kSeed));
     ASSERT_EQ(game_->scenes->activeScene(), "Scene");
     engine::SceneObject* controller = engine().scene().find("GameController");
     ASSERT_NE(controller, nullptr);
@@ -58,8 +47,6 @@ class HouseSlice : public testing::Test {
     ASSERT_NE(brekka_, nullptr);
   }
 
-  engine::Engine& engine() { return game_->engine; }
-  double now() { return engine().time().time; }
   brekka::EnemyAIBrekka& brain() { return *brekka_->getComponent<brekka::EnemyAIBrekka>(); }
   engine::NavAgent& agent() { return *brekka_->getComponent<engine::NavAgent>(); }
   engine::SceneObject& player() { return *day_->Player; }
@@ -90,30 +77,16 @@ class HouseSlice : public testing::Test {
   /// Her brain switched off, as between two days, for walks that her patrol must not cut short.
   void brekkaAway() { brain().setEnabled(false); }
 
-  /// A finger on the movement stick held at `direction` (x right, y forward, each -1..1); a new
-  /// finger comes down on the stick's centre first, as a thumb does.
-  void steer(glm::vec2 direction) {
-    auto& input = *engine().system<engine::Input>();
-    if (!fingerDown_) {
-      input.fingerDown(kFinger, kStickCentre);
-      engine().frame(kFrame);
-      fingerDown_ = true;
-    }
-    input.fingerMove(kFinger, kStickCentre + direction * kStickHalf);
-  }
-  void letGo() {
-    engine().system<engine::Input>()->fingerUp(kFinger, kStickCentre);
-    fingerDown_ = false;
-  }
+  /// A finger on the movement stick held at `direction` (x right, y forward, each -1..1).
+  void steer(glm::vec2 direction) { thumb_->steer(direction); }
+  void letGo() { thumb_->letGo(); }
 
   /// The rooms the player was journaled in since the last look.
   std::vector<std::string> rooms() { return testing_support::journalTexts(engine(), "player in "); }
   brekka::FPSControllerNEW& controller() { return *player().getComponent<brekka::FPSControllerNEW>(); }
 
-  std::unique_ptr<app::GameSession> game_;
   brekka::startNewDay* day_ = nullptr;
   engine::SceneObject* brekka_ = nullptr;
-  bool fingerDown_ = false;
 };
 
 float alphaOf(engine::UiImage* image) { return image ? image->color.w : -1.0f; }

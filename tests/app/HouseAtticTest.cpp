@@ -24,6 +24,7 @@
 #include "engine/core/Math.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavigationWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
 #include "items/pickUp.h"
@@ -323,6 +324,24 @@ TEST_F(HouseAttic, BrekkaCanWalkFromTheStairsTopToEveryAtticRoom) {
     ASSERT_EQ(path.status, engine::NavPathStatus::Complete);
     EXPECT_LT(glm::distance(path.corners.back(), c.point), 0.5f);
     EXPECT_LT(path.length(), glm::distance(stairsTop, c.point) * 1.5f) << "a long way round";
+  }
+}
+
+// Above the attic floor nothing stands over the attic stairs (x 30 .. 31.85, from z 19.5 at
+// y 5.2 up to z 13 at y 10.4): a player 2.76 m tall walking up them (the capsule's top 2.84 m
+// over the steps) keeps more than 0.3 m under the roof of the hood, along the flight's middle
+// and both of the capsule's sides.
+TEST_F(HouseAttic, TheHoodOverTheAtticStairsClearsTheHeadOfAPlayerWalkingUpThem) {
+  const auto& physics = *engine().system<engine::PhysicsWorld>();
+  constexpr float kMargin = 0.3f;
+  for (float z = 13.0f; z <= 19.5f; z += 0.25f) {
+    const float top = 5.2f + (19.5f - z) * 0.8f + 2.84f + kMargin;
+    if (top <= kAtticFloor + 0.05f) continue;  // still below the attic floor's opening
+    for (float x : {30.475f, 30.925f, 31.375f}) {
+      const glm::vec3 from{x, kAtticFloor + 0.05f, z};
+      auto hit = physics.raycast(from, {0, 1, 0}, top - from.y, engine::kAllLayers, engine::QueryTriggers::Ignore);
+      EXPECT_FALSE(hit) << "at x " << x << ", z " << z << ": " << hit->object->name() << " at y " << hit->point.y;
+    }
   }
 }
 

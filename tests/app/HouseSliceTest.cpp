@@ -28,28 +28,24 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/ui/UiImage.h"
+#include "tests/app/ShippedHouse.h"
 #include "tests/support/AudioRig.h"
 #include "tests/support/JournalTexts.h"
 
 namespace {
 
 constexpr std::uint64_t kSeed = 7;
-constexpr float kFrame = 1.0f / 60.0f;
 // The movement stick's centre and half size on the default 1280 x 720 screen, pixels.
 constexpr glm::vec2 kStickCentre{180.0f, 180.0f};
 constexpr float kStickHalf = 130.0f;
 constexpr int kFinger = 1;
 
-class HouseSlice : public testing::Test {
+class HouseSlice : public testing_support::ShippedHouse {
  protected:
+  HouseSlice() { seed = kSeed; }
   void SetUp() override {
-    app::Options options;
-    options.content = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-    options.seed = kSeed;
-    std::ostringstream err;
-    game_ = app::GameSession::start(options, app::Backends::Headless, err);
-    ASSERT_TRUE(game_) << err.str();
-    ASSERT_EQ(game_->scenes->activeScene(), "Scene");
+    ShippedHouse::SetUp();
+    if (HasFatalFailure()) return;
     engine::SceneObject* controller = engine().scene().find("GameController");
     ASSERT_NE(controller, nullptr);
     day_ = controller->getComponent<brekka::startNewDay>();
@@ -58,28 +54,10 @@ class HouseSlice : public testing::Test {
     ASSERT_NE(brekka_, nullptr);
   }
 
-  engine::Engine& engine() { return game_->engine; }
-  double now() { return engine().time().time; }
   brekka::EnemyAIBrekka& brain() { return *brekka_->getComponent<brekka::EnemyAIBrekka>(); }
   engine::NavAgent& agent() { return *brekka_->getComponent<engine::NavAgent>(); }
   engine::SceneObject& player() { return *day_->Player; }
-  const engine::NullAudioBackend& audio() {
-    return static_cast<const engine::NullAudioBackend&>(engine().system<engine::AudioWorld>()->backend());
-  }
-  int started(const std::string& clip) { return testing_support::voicesStarted(audio(), clip); }
 
-  /// Runs frames until `done` holds, for at most `seconds` of game time; true when it held.
-  bool runUntil(const std::function<bool()>& done, double seconds) {
-    const double end = now() + seconds;
-    while (now() < end) {
-      if (done()) return true;
-      engine().frame(kFrame);
-    }
-    return done();
-  }
-  void run(double seconds) {
-    runUntil([] { return false; }, seconds);
-  }
   /// Day one's wake-up until Brekka's brain is switched on and has started.
   void wakeUp() {
     ASSERT_TRUE(runUntil([&] { return brain().enabled(); }, 40.0)) << "day one never handed over";
@@ -110,7 +88,6 @@ class HouseSlice : public testing::Test {
   std::vector<std::string> rooms() { return testing_support::journalTexts(engine(), "player in "); }
   brekka::FPSControllerNEW& controller() { return *player().getComponent<brekka::FPSControllerNEW>(); }
 
-  std::unique_ptr<app::GameSession> game_;
   brekka::startNewDay* day_ = nullptr;
   engine::SceneObject* brekka_ = nullptr;
   bool fingerDown_ = false;

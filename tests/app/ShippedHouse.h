@@ -29,7 +29,7 @@ class ShippedHouse : public testing::Test {
   void SetUp() override {
     app::Options options;
     options.content = sourceTree("content");
-    options.seed = 11;
+    options.seed = seed;
     std::ostringstream err;
     game_ = app::GameSession::start(options, app::Backends::Headless, err);
     ASSERT_TRUE(game_) << err.str();
@@ -67,6 +67,8 @@ class ShippedHouse : public testing::Test {
     return voicesStarted(backend, clip);
   }
 
+  /// The game's seed; a derived fixture may set another in its constructor.
+  std::uint64_t seed = 11;
   std::unique_ptr<app::GameSession> game_;
 };
 

@@ -1,7 +1,8 @@
 // The noise family on the loose pieces of the shipped house: a piece of each kind knocked to the
 // floor raises its noise (the journal's "noise at" line, Brekka's noise flags, its sound, a
 // marker where it fell) and then lies still, marked fallen; the day's clean-up puts the fallen
-// pieces of the ground floor back home; vases sound at every fall; her ragdoll only thuds.
+// pieces of the ground floor back home; vases sound at every fall; her ragdolls and the exit
+// door's locks only sound.
 
 #include <gtest/gtest.h>
 
@@ -224,7 +225,9 @@ TEST_F(GroundNoise, AVaseCallsHerEveryTimeItFallsAndComesBackFromUnderTheHouse) 
   EXPECT_TRUE(noises().empty()) << "coming back is no noise (landing from there is)";
 }
 
-TEST_F(GroundNoise, HerRagdollThudsOnTheFloorWithoutANoise) {
+// What only sounds when it meets the floor: her ragdolls where she is knocked down, and the exit
+// door's planks, bar and padlocks when they are taken off.
+TEST_F(GroundNoise, RagdollsAndTheExitDoorsLocksSoundOnTheFloorWithoutANoise) {
   quietHouse();
   for (const char* ragdoll : {"BrekkaRagdoll", "BrekkaForceRagdoll"}) {
     SCOPED_TRACE(ragdoll);
@@ -235,10 +238,21 @@ TEST_F(GroundNoise, HerRagdollThudsOnTheFloorWithoutANoise) {
     engine::SceneObject& body = scene().instantiate(*tmpl, {24.5f, 0.0f, 7.5f}, engine::fromEuler({0, 90, 0}));
     run(0.2);
     EXPECT_EQ(started("fall_thud"), before + 1);
-    EXPECT_TRUE(noises().empty());
     scene().destroy(body);
     run(0.1);
   }
+  struct Piece {
+    const char* name;
+    const char* sound;
+  };
+  for (const Piece& p : {Piece{"Planka1", "fall_wood"}, Piece{"Bom", "fall_metal"}, Piece{"HangLock", "fall_metal"}}) {
+    SCOPED_TRACE(p.name);
+    const int before = started(p.sound);
+    letGo(*scene().find(p.name), {0, 0, 1.0f});
+    ASSERT_TRUE(runUntil([&] { return started(p.sound) > before; }, 3.0)) << "no sound on the floor";
+  }
+  EXPECT_TRUE(noises().empty());
+  EXPECT_FALSE(brain().brekkaHearObject);
 }
 
 }  // namespace

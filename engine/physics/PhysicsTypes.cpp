@@ -53,6 +53,7 @@ void registerPhysicsTypes(ComponentRegistry& registry) {
       .field("useGravity", &RigidBody::useGravity)
       .field("drag", &RigidBody::drag)
       .field("angularDrag", &RigidBody::angularDrag)
+      .field("centerOfMass", &RigidBody::centerOfMass)
       .check([](const RigidBody& b, FieldChecks& checks) { b.checkFields(checks); });
 
   registry.addBlock({"colliders",

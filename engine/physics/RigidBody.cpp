@@ -68,12 +68,11 @@ void RigidBody::create() {
   body_ = std::make_unique<btRigidBody>(info);
   body_->setUserPointer(this);
   body_->setUserIndex(physics_detail::kBodyOwner);
-  btTransform pose = toBullet(transform().position(), transform().rotation());
+  btTransform pose = bodyPose();
   body_->setWorldTransform(pose);
   body_->setInterpolationWorldTransform(pose);
   seenVersion_ = transform().worldVersion();
-  stepStartPosition_ = transform().position();
-  stepStartRotation_ = transform().rotation();
+  noteStepStart();
   applyMotionType();
   addToWorld();
 }
@@ -147,12 +146,29 @@ btTransform RigidBody::partPose(const Collider& part) const {
   // poses would add rounding noise every step.
   if (&part.object() == &object()) {
     btTransform local = btTransform::getIdentity();
-    local.setOrigin(toBullet(part.center * part.shapeScale()));
+    local.setOrigin(toBullet((part.center - centerOfMass) * part.shapeScale()));
     return local;
   }
   Collider::ShapePose pose = part.shapePose();
-  return toBullet(transform().position(), transform().rotation())
-      .inverseTimes(toBullet(pose.position, pose.rotation));
+  return bodyPose().inverseTimes(toBullet(pose.position, pose.rotation));
+}
+
+btTransform RigidBody::bodyPose() const {
+  btTransform pose = toBullet(transform().position(), transform().rotation());
+  if (centerOfMass != glm::vec3(0.0f)) pose.setOrigin(pose * toBullet(centerOfMass * transform().lossyScale()));
+  return pose;
+}
+
+void RigidBody::setObjectPose(const btTransform& body) {
+  btVector3 origin = body.getOrigin();
+  if (centerOfMass != glm::vec3(0.0f)) origin -= body.getBasis() * toBullet(centerOfMass * transform().lossyScale());
+  transform().setPositionAndRotation(toGlm(origin), toGlm(body.getRotation()));
+}
+
+void RigidBody::noteStepStart() {
+  const btTransform& pose = body_->getWorldTransform();
+  stepStartPosition_ = toGlm(pose.getOrigin());
+  stepStartRotation_ = toGlm(pose.getRotation());
 }
 
 void RigidBody::removePart(Collider& collider) {
@@ -209,8 +225,7 @@ void RigidBody::setKinematic(bool kinematic) {
   pullPose();
   applyMotionType();
   addToWorld();
-  stepStartPosition_ = transform().position();
-  stepStartRotation_ = transform().rotation();
+  noteStepStart();
 }
 
 void RigidBody::setUseGravity(bool use) {
@@ -304,21 +319,19 @@ void RigidBody::wakeUp() {
 }
 
 void RigidBody::pullPose() {
-  btTransform pose = toBullet(transform().position(), transform().rotation());
+  btTransform pose = bodyPose();
   body_->setWorldTransform(pose);
   if (!isKinematic) {
     // A teleport: no sweep across it, and the body wakes where it landed.
     body_->setInterpolationWorldTransform(pose);
     body_->activate(true);
-    stepStartPosition_ = transform().position();
-    stepStartRotation_ = transform().rotation();
+    noteStepStart();
   }
   seenVersion_ = transform().worldVersion();
 }
 
 void RigidBody::pushPose() {
-  const btTransform& pose = body_->getWorldTransform();
-  transform().setPositionAndRotation(toGlm(pose.getOrigin()), toGlm(pose.getRotation()));
+  setObjectPose(body_->getWorldTransform());
   seenVersion_ = transform().worldVersion();
   notePartPoses();
 }

@@ -5,9 +5,11 @@
 // that collider's shape when there is one, centred on the origin). A dynamic body writes its pose
 // into its object's transform after each world step; when code moves the object between steps,
 // the body is placed there (a teleport, velocity kept). A kinematic body follows its transform
-// every step and pushes dynamic bodies out of its way. Its centre of mass is the object's origin;
-// its inertia is its one shape's, or that of the compound's bounding box. Colliders join the
-// nearest body above them when either is enabled; re-parenting later does not move them.
+// every step and pushes dynamic bodies out of its way. Its centre of mass is the object's origin
+// moved by `centerOfMass` (so a chair whose origin is at its feet can still fall over); Bullet's
+// body sits there and the parts are placed relative to it. Its inertia is its one shape's, or
+// that of the compound's bounding box. Colliders join the nearest body above them when either
+// is enabled; re-parenting later does not move them.
 
 #include <cstdint>
 #include <memory>
@@ -48,6 +50,9 @@ class RigidBody : public Component {
   bool useGravity = true;     ///< pulled by the world's gravity (switch with setUseGravity)
   float drag = 0.0f;          ///< linear damping per second (0: none)
   float angularDrag = 0.05f;  ///< angular damping per second
+  /// Centre of mass in the object's local space, metres (scaled with the object); set before the
+  /// body enters the world.
+  glm::vec3 centerOfMass{0.0f};
 
   RigidBody();
   ~RigidBody() override;
@@ -110,6 +115,11 @@ class RigidBody : public Component {
   /// The shape Bullet uses: the compound, or the only part when it sits on the body's origin.
   btCollisionShape* chosenShape() const;
   void updateMass();
+  /// Bullet's pose of the body (at its centre of mass) for its object's pose, and back.
+  btTransform bodyPose() const;
+  void setObjectPose(const btTransform& body);
+  /// Remembers the body's pose as the start of the next step's trigger sweep.
+  void noteStepStart();
   /// Places the body at its object's pose (teleports and kinematic steps).
   void pullPose();
   /// Writes the body's pose into its object after a world step.

@@ -17,7 +17,6 @@ namespace engine {
 using physics_detail::bodyOf;
 using physics_detail::colliderOf;
 using physics_detail::toBullet;
-using physics_detail::toGlm;
 
 namespace {
 
@@ -219,11 +218,7 @@ void TriggerScan::sweep(PhysicsWorld& world, const Collider& moving, const btCon
 }
 
 void TriggerScan::noteStepEnd(PhysicsWorld& world) {
-  for (RigidBody* body : world.bodies_) {
-    const btTransform& pose = body->body_->getWorldTransform();
-    body->stepStartPosition_ = toGlm(pose.getOrigin());
-    body->stepStartRotation_ = toGlm(pose.getRotation());
-  }
+  for (RigidBody* body : world.bodies_) body->noteStepStart();
   for (CharacterMover* mover : world.movers_) mover->sweepFrom_ = mover->capsuleCentre();
 }
 

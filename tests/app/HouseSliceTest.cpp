@@ -49,10 +49,6 @@ class HouseSlice : public shipped_game::ShippedGame {
   brekka::EnemyAIBrekka& brain() { return *brekka_->getComponent<brekka::EnemyAIBrekka>(); }
   engine::NavAgent& agent() { return *brekka_->getComponent<engine::NavAgent>(); }
   engine::SceneObject& player() { return *day_->Player; }
-  const engine::NullAudioBackend& audio() {
-    return static_cast<const engine::NullAudioBackend&>(engine().system<engine::AudioWorld>()->backend());
-  }
-  int started(const std::string& clip) { return testing_support::voicesStarted(audio(), clip); }
 
   /// The player ducks out of her sight, as every hiding place does: the player's object goes inactive.
   void playerOutOfSight() { player().setActive(false); }

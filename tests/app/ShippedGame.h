@@ -1,7 +1,7 @@
 #pragma once
 // Test fixture: the shipped game scene, headless, run frame by frame at 60 a second on its own
-// game clock with a fixed seed, and a thumb on its on-screen movement stick, as the
-// play-throughs of the house drive them.
+// game clock with a fixed seed, with lookups that also see objects the scene keeps switched off,
+// and a thumb on its on-screen movement stick, as the play-throughs of the house drive them.
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,20 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
 #include "app/GameSession.h"
 #include "enemy/EnemyAIBrekka.h"
+#include "engine/audio/AudioWorld.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferences.h"
+#include "tests/support/AudioRig.h"
 #include "tests/support/SourceTree.h"
 
 namespace shipped_game {
@@ -82,8 +88,22 @@ class ShippedGame : public testing::Test {
   }
 
   engine::Engine& engine() { return game_->engine; }
+  engine::Scene& scene() { return engine().scene(); }
   /// Game time, seconds.
   double now() { return engine().time().time; }
+
+  /// The live scene object named `name`, switched on or off; nullptr when there is none.
+  engine::SceneObject* any(std::string_view name) {
+    for (const auto& object : scene().objects()) {
+      if (object->name() == name && !object->destroyed()) return object.get();
+    }
+    return nullptr;
+  }
+  /// How many times the clip named `clip` has been started on any sound source.
+  int started(const std::string& clip) {
+    const auto& backend = static_cast<const engine::NullAudioBackend&>(engine().system<engine::AudioWorld>()->backend());
+    return testing_support::voicesStarted(backend, clip);
+  }
 
   /// Runs frames until `done` holds, for at most `seconds` of game time; true when it held.
   bool runUntil(const std::function<bool()>& done, double seconds) {
@@ -106,6 +126,12 @@ class ShippedGame : public testing::Test {
 
   std::unique_ptr<app::GameSession> game_;
   std::unique_ptr<Thumb> thumb_;
+};
+
+/// As ShippedGame, started in SetUp with a fixed seed.
+class ShippedHouse : public ShippedGame {
+ protected:
+  void SetUp() override { startGame(11); }
 };
 
 }  // namespace shipped_game

@@ -38,7 +38,8 @@ const std::map<std::string, bool>& expectedSounds() {
           "player_hurt", "fall_thud", "jump_land", "bed_creak", "whoosh", "button_click", "remote_click",
           "shotgun_shot", "shotgun_load", "shotgun_empty", "crossbow_shoot", "crossbow_load", "sword_swing",
           "painting_piece_place", "mannequin_turn", "plank_off", "spray_hiss", "ghost_girl_pain", "ghost_girl_die",
-          "music_book", "camera_beep", "cardboard_thud", "planks_clatter"}) {
+          "music_book", "camera_beep", "cardboard_thud", "planks_clatter", "fall_wood", "fall_metal",
+          "fall_china", "fall_glass", "fall_frame_1", "fall_frame_2"}) {
       s[name] = false;
     }
     for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Math.h"
 #include "tests/engine/PhysicsFixture.h"
 
 using engine::ForceMode;
@@ -232,3 +233,64 @@ TEST(PhysicsBodies, SetMassRefusesNonPositiveMass) {
 }
 
 }  // namespace
+
+// A post 1.6 m tall whose origin is at its foot, tipped 30 degrees on the floor: with its centre
+// of mass at its foot (the default) it rocks back upright; moved to its middle, it falls over.
+TEST(PhysicsBodies, TheCentreOfMassDecidesWhetherATippedBodyFallsOver) {
+  struct Case {
+    glm::vec3 centreOfMass;
+    bool fallsOver;
+  };
+  for (const Case& c : {Case{{0, 0, 0}, false}, Case{{0, 0.8f, 0}, true}}) {
+    SCOPED_TRACE(c.centreOfMass.y);
+    PhysicsScene s;
+    s.floor();
+    SceneObject& post = s.build("post", {0, 0.05f, 0}, [&](SceneObject& o) {
+      o.transform().setRotation(engine::fromEuler({0, 0, 30}));
+      auto& box = o.addComponent<engine::BoxCollider>();
+      box.size = {0.4f, 1.6f, 0.4f};
+      box.center = {0, 0.8f, 0};
+      o.addComponent<RigidBody>().centerOfMass = c.centreOfMass;
+    });
+    s.steps(250);
+    const float upright = post.transform().up().y;
+    if (c.fallsOver) {
+      EXPECT_LT(upright, 0.1f) << "it lies on its side";
+    } else {
+      EXPECT_GT(upright, 0.99f) << "it stands again";
+    }
+  }
+}
+
+// The body sits at its centre of mass, the object where it was put: at rest, after a teleport
+// and for the colliders the queries see.
+TEST(PhysicsBodies, ACentreOfMassOffsetLeavesTheObjectWhereItIsPut) {
+  PhysicsScene s;
+  const glm::quat turned = engine::fromEuler({0, 40, 0});
+  SceneObject& post = s.build("post", {1, 2, 3}, [&](SceneObject& o) {
+    o.transform().setRotation(turned);
+    auto& box = o.addComponent<engine::BoxCollider>();
+    box.size = {0.4f, 1.6f, 0.4f};
+    box.center = {0, 0.8f, 0};
+    auto& body = o.addComponent<RigidBody>();
+    body.centerOfMass = {0, 0.8f, 0};
+    body.useGravity = false;
+  });
+  s.steps(10);
+  EXPECT_LT(glm::distance(post.transform().position(), glm::vec3(1, 2, 3)), 1e-4f);
+  EXPECT_GT(std::abs(glm::dot(post.transform().rotation(), turned)), 1.0f - 1e-6f);
+  auto hit = s.world->raycast({1, 6, 3}, {0, -1, 0});
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_NEAR(hit->point.y, 3.6f, 1e-3f) << "the collider stands on the object's origin";
+
+  post.transform().setPosition({5, 2, 3});
+  s.steps(1);
+  EXPECT_LT(glm::distance(post.transform().position(), glm::vec3(5, 2, 3)), 1e-4f);
+  auto& body = *post.getComponent<RigidBody>();
+  body.setKinematic(true);
+  s.steps(5);
+  EXPECT_LT(glm::distance(post.transform().position(), glm::vec3(5, 2, 3)), 1e-4f);
+  hit = s.world->raycast({5, 6, 3}, {0, -1, 0});
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_NEAR(hit->point.y, 3.6f, 1e-3f);
+}

@@ -46,6 +46,7 @@ const std::vector<SoundRecipe>& soundRecipes() {
     addBankSounds(all);
     addScoreSounds(all);
     addAtticSounds(all);
+    addGroundSounds(all);
     return all;
   }();
   return list;

@@ -44,5 +44,6 @@ void addMusicSounds(std::vector<SoundRecipe>& list);
 void addBankSounds(std::vector<SoundRecipe>& list);
 void addScoreSounds(std::vector<SoundRecipe>& list);
 void addAtticSounds(std::vector<SoundRecipe>& list);
+void addGroundSounds(std::vector<SoundRecipe>& list);
 
 }  // namespace soundgen

@@ -39,7 +39,7 @@ const std::map<std::string, bool>& expectedSounds() {
       s[name] = false;
     }
     for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",
-                             "music_calm", "music_hunt", "music_teddy", "generator_hum"}) {
+                             "music_calm", "music_hunt", "music_teddy", "generator_hum", "forest_creak"}) {
       s[name] = true;
     }
     return s;
@@ -128,7 +128,7 @@ TEST(SoundGen, BedsAndMusicLastAsLongAsTheyShould) {
     const char* name;
     double shortest, longest;  // seconds
   };
-  const Case cases[] = {{"ambience_house", 8, 10}, {"ambience_forest", 8, 10}, {"crickets", 8, 10},
+  const Case cases[] = {{"ambience_house", 8, 10}, {"ambience_forest", 8, 10}, {"crickets", 8, 10}, {"forest_creak", 8, 10},
                         {"night_wind", 8, 10},     {"music_calm", 8, 16},       {"music_hunt", 8, 16},
                         {"music_teddy", 8, 16},    {"clock_tick", 2, 2},        {"floor_creak", 0.6, 1.0}};
   for (const Case& c : cases) {

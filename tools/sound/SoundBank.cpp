@@ -43,6 +43,8 @@ const std::vector<SoundRecipe>& soundRecipes() {
     addHitSounds(all);
     addBedSounds(all);
     addMusicSounds(all);
+    addBankSounds(all);
+    addScoreSounds(all);
     addOutsideSounds(all);
     return all;
   }();

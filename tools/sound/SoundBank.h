@@ -41,6 +41,8 @@ void addVoiceSounds(std::vector<SoundRecipe>& list);
 void addHitSounds(std::vector<SoundRecipe>& list);
 void addBedSounds(std::vector<SoundRecipe>& list);
 void addMusicSounds(std::vector<SoundRecipe>& list);
+void addBankSounds(std::vector<SoundRecipe>& list);
+void addScoreSounds(std::vector<SoundRecipe>& list);
 void addOutsideSounds(std::vector<SoundRecipe>& list);
 
 }  // namespace soundgen

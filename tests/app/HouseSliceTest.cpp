@@ -35,10 +35,6 @@ namespace {
 using shipped_game::kFrame;
 
 constexpr std::uint64_t kSeed = 7;
-// The movement stick's centre and half size on the default 1280 x 720 screen, pixels.
-constexpr glm::vec2 kStickCentre{180.0f, 180.0f};
-constexpr float kStickHalf = 130.0f;
-constexpr int kFinger = 1;
 
 class HouseSlice : public shipped_game::ShippedGame {
  protected:
@@ -56,39 +52,16 @@ class HouseSlice : public shipped_game::ShippedGame {
   brekka::EnemyAIBrekka& brain() { return *brekka_->getComponent<brekka::EnemyAIBrekka>(); }
   engine::NavAgent& agent() { return *brekka_->getComponent<engine::NavAgent>(); }
   engine::SceneObject& player() { return *day_->Player; }
-  const engine::NullAudioBackend& audio() {
-    return static_cast<const engine::NullAudioBackend&>(engine().system<engine::AudioWorld>()->backend());
-  }
-  int started(const std::string& clip) { return testing_support::voicesStarted(audio(), clip); }
 
   /// The player ducks out of her sight, as every hiding place does: the player's object goes inactive.
   void playerOutOfSight() { player().setActive(false); }
   /// Her brain switched off, as between two days, for walks that her patrol must not cut short.
   void brekkaAway() { brain().setEnabled(false); }
 
-  /// A finger on the movement stick held at `direction` (x right, y forward, each -1..1); a new
-  /// finger comes down on the stick's centre first, as a thumb does.
-  void steer(glm::vec2 direction) {
-    auto& input = *engine().system<engine::Input>();
-    if (!fingerDown_) {
-      input.fingerDown(kFinger, kStickCentre);
-      engine().frame(kFrame);
-      fingerDown_ = true;
-    }
-    input.fingerMove(kFinger, kStickCentre + direction * kStickHalf);
-  }
-  void letGo() {
-    engine().system<engine::Input>()->fingerUp(kFinger, kStickCentre);
-    fingerDown_ = false;
-  }
-
-  /// The rooms the player was journaled in since the last look.
-  std::vector<std::string> rooms() { return testing_support::journalTexts(engine(), "player in "); }
   brekka::FPSControllerNEW& controller() { return *player().getComponent<brekka::FPSControllerNEW>(); }
 
   brekka::startNewDay* day_ = nullptr;
   engine::SceneObject* brekka_ = nullptr;
-  bool fingerDown_ = false;
 };
 
 float alphaOf(engine::UiImage* image) { return image ? image->color.w : -1.0f; }

@@ -5,70 +5,39 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
-#include <sstream>
-#include <string>
+#include <ostream>
 #include <string_view>
-#include <vector>
 
-#include "app/GameSession.h"
 #include "day_cycle/startNewDay.h"
 #include "enemy/EnemyAIBrekka.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioWorld.h"
-#include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Math.h"
-#include "engine/input/Input.h"
 #include "engine/nav/NavigationWorld.h"
-#include "tests/support/AudioRig.h"
-#include "tests/support/JournalTexts.h"
+#include "tests/app/ShippedGame.h"
 
 namespace {
 
 constexpr std::uint64_t kSeed = 11;
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr glm::vec2 kStickCentre{180.0f, 180.0f};
-constexpr float kStickHalf = 130.0f;
-constexpr int kFinger = 1;
 
-class Outside : public testing::Test {
+class Outside : public shipped_game::ShippedGame {
  protected:
   void SetUp() override {
-    app::Options options;
-    options.content = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-    options.seed = kSeed;
-    std::ostringstream err;
-    game_ = app::GameSession::start(options, app::Backends::Headless, err);
-    ASSERT_TRUE(game_) << err.str();
+    startGame(kSeed);
+    if (HasFatalFailure()) return;
     day_ = engine().scene().find("GameController")->getComponent<brekka::startNewDay>();
     ASSERT_NE(day_, nullptr);
     brekka_ = engine().scene().find("BrekkaParent");
     ASSERT_NE(brekka_, nullptr);
   }
 
-  engine::Engine& engine() { return game_->engine; }
-  double now() { return engine().time().time; }
   engine::SceneObject& player() { return *day_->Player; }
   glm::vec3 at() { return player().transform().position(); }
   brekka::EnemyAIBrekka& brain() { return *brekka_->getComponent<brekka::EnemyAIBrekka>(); }
 
-  bool runUntil(const std::function<bool()>& done, double seconds) {
-    const double end = now() + seconds;
-    while (now() < end) {
-      if (done()) return true;
-      engine().frame(kFrame);
-    }
-    return done();
-  }
-  void run(double seconds) {
-    runUntil([] { return false; }, seconds);
-  }
   /// Day one's wake-up until the player stands; Brekka is then taken out of the way.
-  void wakeUp() {
-    ASSERT_TRUE(runUntil([&] { return brain().enabled(); }, 40.0)) << "day one never handed over";
-    run(0.1);
+  void upAndAlone() {
+    wakeUp();
     brain().setEnabled(false);
     brekka_->setActive(false);
     testing_support::journalTexts(engine());
@@ -93,21 +62,6 @@ class Outside : public testing::Test {
   /// The back room's woodpile stands in the back door's way (it leaves 0.96 m beside the open
   /// leaf; the player needs 1.06 m); until it is moved, the walks out take it away.
   void clearTheBackDoor() { engine().scene().find("Woodpile")->setActive(false); }
-  /// A finger on the movement stick held at `direction` (x right, y forward, each -1..1).
-  void steer(glm::vec2 direction) {
-    auto& input = *engine().system<engine::Input>();
-    if (!fingerDown_) {
-      input.fingerDown(kFinger, kStickCentre);
-      engine().frame(kFrame);
-      fingerDown_ = true;
-    }
-    input.fingerMove(kFinger, kStickCentre + direction * kStickHalf);
-  }
-  void letGo() {
-    if (!fingerDown_) return;
-    engine().system<engine::Input>()->fingerUp(kFinger, kStickCentre);
-    fingerDown_ = false;
-  }
 
   /// The volumes of the house's loop, the yard's loop and the night wind.
   struct Volumes {
@@ -133,23 +87,16 @@ class Outside : public testing::Test {
     }
     return nullptr;
   }
-  const engine::NullAudioBackend& audio() {
-    return static_cast<const engine::NullAudioBackend&>(engine().system<engine::AudioWorld>()->backend());
-  }
-  int started(const std::string& clip) { return testing_support::voicesStarted(audio(), clip); }
-  std::vector<std::string> rooms() { return testing_support::journalTexts(engine(), "player in "); }
 
-  std::unique_ptr<app::GameSession> game_;
   brekka::startNewDay* day_ = nullptr;
   engine::SceneObject* brekka_ = nullptr;
-  bool fingerDown_ = false;
 };
 
 // Stepping out of the back door and in again at a walk: out of doors the yard's loop takes over
 // from the house's and the night wind rises; indoors again, the other way round. The inside
 // volume's fade-down of the wind is still under way when the player reaches the outside one.
 TEST_F(Outside, TheBackDoorsVolumesSwapTheLoopsAndRaiseAndLowerTheWind) {
-  wakeUp();
+  upAndAlone();
   clearTheBackDoor();
   standAt(27.35f, 15.0f, 0.0f);
   const Volumes before = volumes();
@@ -188,7 +135,7 @@ TEST_F(Outside, TheForestAndTheFenceCloseTheMapAndTheForestCreaksNearby) {
       {"the fence beside the drive", {48.0f, 0.5f}, 180.0f, [](glm::vec3 p) { return p.z > -3.0f; }, nullptr},
       {"the fence west of the drive", {31.0f, -10.0f}, 90.0f, [](glm::vec3 p) { return p.x < 35.0f; }, nullptr},
   };
-  wakeUp();
+  upAndAlone();
   const int creaks = started("forest_creak");
   int sounded = 0;
   for (const Case& c : cases) {
@@ -215,7 +162,7 @@ TEST_F(Outside, TheForestAndTheFenceCloseTheMapAndTheForestCreaksNearby) {
 // Over the curb and down the well: the place is journaled, the yard's loop gives way to the
 // house's, the wind sinks, and the landing at the bottom sounds once.
 TEST_F(Outside, DroppingDownTheWellSwapsTheLoopsAndSoundsTheLandingOnce) {
-  wakeUp();
+  upAndAlone();
   clearTheBackDoor();
   standAt(27.35f, 15.0f, 0.0f);
   walkUntil([&] { return at().z > 27.0f; }, 4.0);
@@ -270,7 +217,7 @@ TEST_F(Outside, HerPathsLeadFromTheBackRoomToEveryPlaceOfTheYard) {
       {"among the trees past the north edge", {21.5f, 0, 50}, false},
       {"past the brick wall on the old drive", {39, 0, -8}, false},
   };
-  wakeUp();
+  upAndAlone();
   clearTheBackDoor();
   auto& nav = *engine().system<engine::NavigationWorld>();
   for (const Case& c : cases) {

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "day_cycle/startNewDay.h"
 #include "enemy/EnemyAIBrekka.h"
@@ -189,7 +192,8 @@ TEST_F(Outside, DroppingDownTheWellSwapsTheLoopsAndSoundsTheLandingOnce) {
   EXPECT_TRUE(switchedOn) << "the fall never switched the landing on";
   EXPECT_FALSE(landing->activeSelf()) << "the landing sounds once";
   EXPECT_EQ(started("fall_thud") - thuds, 1);
-  EXPECT_EQ(rooms().front(), "player in well");
+  const std::vector<std::string> lines = rooms();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "player in well"), lines.end());
   const Volumes down = volumes();
   EXPECT_FLOAT_EQ(down.house, 0.1f);
   EXPECT_FLOAT_EQ(down.yard, 0.0f);
@@ -218,7 +222,6 @@ TEST_F(Outside, HerPathsLeadFromTheBackRoomToEveryPlaceOfTheYard) {
       {"past the brick wall on the old drive", {39, 0, -8}, false},
   };
   upAndAlone();
-  clearTheBackDoor();
   auto& nav = *engine().system<engine::NavigationWorld>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

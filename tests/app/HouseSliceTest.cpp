@@ -22,7 +22,6 @@
 #include "engine/audio/AudioWorld.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/ui/UiImage.h"
@@ -35,12 +34,10 @@ namespace {
 using shipped_game::kFrame;
 
 constexpr std::uint64_t kSeed = 7;
-
 class HouseSlice : public shipped_game::ShippedGame {
  protected:
   void SetUp() override {
-    startGame(kSeed);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(startGame(kSeed));
     engine::SceneObject* controller = engine().scene().find("GameController");
     ASSERT_NE(controller, nullptr);
     day_ = controller->getComponent<brekka::startNewDay>();
@@ -52,12 +49,22 @@ class HouseSlice : public shipped_game::ShippedGame {
   brekka::EnemyAIBrekka& brain() { return *brekka_->getComponent<brekka::EnemyAIBrekka>(); }
   engine::NavAgent& agent() { return *brekka_->getComponent<engine::NavAgent>(); }
   engine::SceneObject& player() { return *day_->Player; }
+  const engine::NullAudioBackend& audio() {
+    return static_cast<const engine::NullAudioBackend&>(engine().system<engine::AudioWorld>()->backend());
+  }
+  int started(const std::string& clip) { return testing_support::voicesStarted(audio(), clip); }
 
   /// The player ducks out of her sight, as every hiding place does: the player's object goes inactive.
   void playerOutOfSight() { player().setActive(false); }
   /// Her brain switched off, as between two days, for walks that her patrol must not cut short.
   void brekkaAway() { brain().setEnabled(false); }
 
+  /// A finger on the movement stick held at `direction` (x right, y forward, each -1..1).
+  void steer(glm::vec2 direction) { thumb_->steer(direction); }
+  void letGo() { thumb_->letGo(); }
+
+  /// The rooms the player was journaled in since the last look.
+  std::vector<std::string> rooms() { return testing_support::journalTexts(engine(), "player in "); }
   brekka::FPSControllerNEW& controller() { return *player().getComponent<brekka::FPSControllerNEW>(); }
 
   brekka::startNewDay* day_ = nullptr;

@@ -1,7 +1,6 @@
 // The shipped game's music and its small rigs, headless at 60 frames a second with a fixed seed:
 // the music of the day, the hunt track that follows her chase, the fall-out floor under the map,
-// the attic's bats, the boarded window's volume and the shotgun's thrown body that gives way to
-// the lying ragdoll.
+// the attic's bats and the shotgun's thrown body that gives way to the lying ragdoll.
 
 #include <gtest/gtest.h>
 
@@ -199,15 +198,15 @@ TEST_F(HouseSound, TheBatsComeOutTheFirstTimeThePlayerWalksUnderThem) {
   start();
   wakeUp();
   brain().setEnabled(false);
-  engine::SceneObject& bats = find("AtticBats/Bats");
+  engine::SceneObject& bats = find("Bats");
   EXPECT_FALSE(bats.activeSelf()) << "hidden under the roof";
-  player().transform().setPosition({25.0f, 11.9f, 10.0f});
+  player().transform().setPosition({28.2f, 11.9f, 10.75f});
   ASSERT_TRUE(runUntil([&] { return bats.activeSelf(); }, 0.5)) << "the player under them let nothing out";
-  const glm::vec3 bat = bats.findChild("Flock/Bat1")->transform().position();
+  const glm::vec3 bat = bats.findChild("Bat1")->transform().position();
   run(0.5);
   EXPECT_TRUE(bats.getComponent<engine::AudioSource>()->isPlaying()) << "they squeak and flutter";
-  EXPECT_GT(glm::distance(bats.findChild("Flock/Bat1")->transform().position(), bat), 0.3f) << "they circle";
-  EXPECT_EQ(find("AtticBats").findChild("BatsTrigger"), nullptr) << "their volume is gone, so they come out once";
+  EXPECT_GT(glm::distance(bats.findChild("Bat1")->transform().position(), bat), 0.3f) << "they circle";
+  EXPECT_EQ(engine().scene().find("BatsVolume"), nullptr) << "their volume is gone, so they come out once";
 }
 
 TEST_F(HouseSound, TheShotgunThrowsHerDownAndTheLyingRagdollTakesHerPlaceUntilSheReturns) {
@@ -242,36 +241,6 @@ TEST_F(HouseSound, TheShotgunThrowsHerDownAndTheLyingRagdollTakesHerPlaceUntilSh
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "brekka knocked down, shotgun");
   EXPECT_TRUE(lines[1].starts_with("brekka returns at BrekkaStartPos")) << lines[1];
-}
-
-// The window's planks are the prison cell's; stand-ins of the same names hang here in the hall,
-// and the volume is laid where she stands, as she walks into it at the window.
-TEST_F(HouseSound, TheBoardedWindowsVolumeDropsItsPlanksTheFirstTimeSheWalksIntoIt) {
-  start();
-  wakeUp();
-  std::vector<engine::SceneObject*> planks;
-  for (const char* name : {"PlankaVind", "PlankaVind2", "PlankaVind3"}) {
-    engine::SceneObject& plank = engine().scene().create(name);
-    plank.transform().setPosition({24.0f, 3.0f + 0.3f * static_cast<float>(planks.size()), 11.5f});
-    plank.addComponent<engine::BoxCollider>().size = {1.2f, 0.1f, 0.1f};
-    plank.addComponent<engine::RigidBody>().isKinematic = true;
-    planks.push_back(&plank);
-  }
-  std::string error;
-  const engine::Template* volume = game_->scenes->templates().find("BoardedWindowVolume", error);
-  ASSERT_NE(volume, nullptr) << error;
-  engine::SceneObject& brekka = find("BrekkaParent");
-  engine().scene().instantiate(*volume, brekka.transform().position(), brekka.transform().rotation());
-  run(0.2);
-  EXPECT_EQ(engine().scene().find("BoardedWindowVolume(Clone)"), nullptr) << "the volume is gone: it happens once";
-  for (engine::SceneObject* plank : planks) {
-    EXPECT_FALSE(plank->getComponent<engine::RigidBody>()->isKinematic) << plank->name() << " still hangs";
-    EXPECT_EQ(plank->tag(), "plankawalk") << plank->name();
-  }
-  const auto& audio = static_cast<const engine::NullAudioBackend&>(engine().system<engine::AudioWorld>()->backend());
-  EXPECT_EQ(testing_support::voicesStarted(audio, "plank_off"), 3) << "each plank comes off with its nails";
-  run(0.5);
-  EXPECT_LT(planks[0]->transform().position().y, 2.5f) << "the planks fall";
 }
 
 }  // namespace

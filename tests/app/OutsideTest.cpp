@@ -15,9 +15,13 @@
 #include "day_cycle/startNewDay.h"
 #include "enemy/EnemyAIBrekka.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioWorld.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Math.h"
 #include "engine/nav/NavigationWorld.h"
 #include "tests/app/ShippedGame.h"
+#include "tests/support/AudioRig.h"
+#include "tests/support/JournalTexts.h"
 
 namespace {
 
@@ -26,8 +30,7 @@ constexpr std::uint64_t kSeed = 11;
 class Outside : public shipped_game::ShippedGame {
  protected:
   void SetUp() override {
-    startGame(kSeed);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(startGame(kSeed));
     day_ = engine().scene().find("GameController")->getComponent<brekka::startNewDay>();
     ASSERT_NE(day_, nullptr);
     brekka_ = engine().scene().find("BrekkaParent");
@@ -37,6 +40,24 @@ class Outside : public shipped_game::ShippedGame {
   engine::SceneObject& player() { return *day_->Player; }
   glm::vec3 at() { return player().transform().position(); }
   brekka::EnemyAIBrekka& brain() { return *brekka_->getComponent<brekka::EnemyAIBrekka>(); }
+
+  /// The thumb on the movement stick: held at `direction` (x right, y forward, each -1..1), and
+  /// lifted if it is down.
+  void steer(glm::vec2 direction) {
+    thumb_->steer(direction);
+    steering_ = true;
+  }
+  void letGo() {
+    if (steering_) thumb_->letGo();
+    steering_ = false;
+  }
+  /// How many voices of `clip` the headless game's silent sound device has started.
+  int started(const std::string& clip) {
+    return testing_support::voicesStarted(
+        static_cast<const engine::NullAudioBackend&>(engine().system<engine::AudioWorld>()->backend()), clip);
+  }
+  /// The rooms the player was journaled in since the last look.
+  std::vector<std::string> rooms() { return testing_support::journalTexts(engine(), "player in "); }
 
   /// Day one's wake-up until the player stands; Brekka is then taken out of the way.
   void upAndAlone() {
@@ -93,6 +114,7 @@ class Outside : public shipped_game::ShippedGame {
 
   brekka::startNewDay* day_ = nullptr;
   engine::SceneObject* brekka_ = nullptr;
+  bool steering_ = false;
 };
 
 // Stepping out of the back door and in again at a walk: out of doors the yard's loop takes over

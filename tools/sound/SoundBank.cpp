@@ -45,6 +45,7 @@ const std::vector<SoundRecipe>& soundRecipes() {
     addMusicSounds(all);
     addBankSounds(all);
     addScoreSounds(all);
+    addAtticSounds(all);
     addOutsideSounds(all);
     return all;
   }();

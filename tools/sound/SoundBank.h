@@ -43,6 +43,7 @@ void addBedSounds(std::vector<SoundRecipe>& list);
 void addMusicSounds(std::vector<SoundRecipe>& list);
 void addBankSounds(std::vector<SoundRecipe>& list);
 void addScoreSounds(std::vector<SoundRecipe>& list);
+void addAtticSounds(std::vector<SoundRecipe>& list);
 void addOutsideSounds(std::vector<SoundRecipe>& list);
 
 }  // namespace soundgen

@@ -19,9 +19,15 @@ void FadeNightSound::awake() { source_ = ownSoundSource(*this); }
 
 void FadeNightSound::start() { gameStart = true; }
 
-void FadeNightSound::fadeUp() { soundHigh = true; }
+void FadeNightSound::fadeUp() {
+  soundHigh = true;
+  highAskedFrame_ = time().frameCount;
+}
 
-void FadeNightSound::fadeDown() { soundLow = true; }
+void FadeNightSound::fadeDown() {
+  soundLow = true;
+  lowAskedFrame_ = time().frameCount;
+}
 
 void FadeNightSound::stopAudio() {
   if (source_) source_->stop();
@@ -52,10 +58,12 @@ void FadeNightSound::sinkOnRequest(float seconds) {
   }
 }
 
-// Both asked for in one frame: the fade-down stays and the fade-up is dropped.
+// Both under way: the later request stays, so a player who steps out of the house while the
+// ambience still sinks hears it rise; asked for in one frame, the fade-down stays.
 void FadeNightSound::settleRequests() {
-  if (soundLow) soundHigh = false;
-  else if (soundHigh) soundLow = false;
+  if (!soundLow || !soundHigh) return;
+  if (highAskedFrame_ > lowAskedFrame_) soundLow = false;
+  else soundHigh = false;
 }
 
 void FadeNightSound::swellAtGameStart(float seconds) {

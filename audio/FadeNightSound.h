@@ -2,6 +2,7 @@
 // The night ambience: swells to 0.4 at the start of the game, then rises to 0.4 and sinks to
 // 0.15 as the player passes the trigger areas of TriggerNightSoundHigh and TriggerNightSoundLow.
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/audio/AudioSource.h"
@@ -11,8 +12,9 @@
 
 namespace brekka {
 
-/// Night ambience on its object's own source, run every frame. A fade-down asked for in the same
-/// frame as a fade-up wins.
+/// Night ambience on its object's own source, run every frame. Of a fade-up and a fade-down both
+/// under way, the one asked for last wins, and a fade-down asked for in the same frame as a
+/// fade-up wins.
 class FadeNightSound : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "FadeNightSound";
@@ -52,6 +54,8 @@ class FadeNightSound : public engine::Component {
   void swellAtGameStart(float seconds);
 
   engine::Ref<engine::AudioSource> source_;
+  std::uint64_t highAskedFrame_ = 0;  // the frame of the last fadeUp call
+  std::uint64_t lowAskedFrame_ = 0;   // the frame of the last fadeDown call
 };
 
 }  // namespace brekka

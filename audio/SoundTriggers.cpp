@@ -74,9 +74,12 @@ void triggerForestSound::registerType(engine::ComponentRegistry& registry) {
       .looksUpTag(std::string(kPlayerTag));
 }
 
+// A new entry while the sound is on starts its 30 s afresh, so it does not stop on a player who
+// came back to the trees a moment ago.
 void triggerForestSound::playerEntered() {
   if (auto* holder = required(soundHolder, "soundHolder")) {
     holder->setActive(true);
+    stopAllSequences();
     startSequence(forestSoundOn());
   }
 }

@@ -97,7 +97,7 @@ class fadeBGsoundsBR : public BackgroundSoundSwap {
   void playerEntered() override;
 };
 
-/// Turns the forest sound on for 30 seconds when the player enters.
+/// Turns the forest sound on for 30 seconds when the player enters; entering again restarts the 30.
 class triggerForestSound : public PlayerSoundTrigger {
  public:
   static constexpr std::string_view kTypeName = "triggerForestSound";

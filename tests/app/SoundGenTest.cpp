@@ -44,7 +44,7 @@ const std::map<std::string, bool>& expectedSounds() {
     }
     for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",
                              "music_calm", "music_hunt", "music_teddy", "generator_hum", "bats_flutter",
-                             "music_fight", "music_head_hunt", "music_screen", "fan_hum"}) {
+                             "music_fight", "music_head_hunt", "music_screen", "fan_hum", "forest_creak"}) {
       s[name] = true;
     }
     return s;
@@ -137,7 +137,7 @@ TEST(SoundGen, BedsAndMusicLastAsLongAsTheyShould) {
                         {"night_wind", 8, 10},     {"music_calm", 8, 16},       {"music_hunt", 8, 16},
                         {"music_teddy", 8, 16},    {"clock_tick", 2, 2},        {"floor_creak", 0.6, 1.0},
                         {"music_fight", 6, 16},    {"music_head_hunt", 8, 16},  {"music_screen", 8, 16},
-                        {"music_book", 15, 30}};
+                        {"music_book", 15, 30},    {"forest_creak", 8, 10}};
   for (const Case& c : cases) {
     std::string error;
     const engine::SoundClip* clip = game.load(c.name, error);

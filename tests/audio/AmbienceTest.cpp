@@ -72,6 +72,36 @@ TEST(FadeNightSound, FadesUpToFourTenthsAndDownToFifteenHundredths) {
   }
 }
 
+// A player who steps through a door and out again before the fade has ended: the request asked
+// for last is the one that is carried out.
+TEST(FadeNightSound, OfTwoRequestsUnderWayTheLaterOneWins) {
+  struct Case {
+    const char* what;
+    bool downFirst;
+    float end;
+  };
+  const Case cases[] = {
+      {"a fade-up asked for while a fade-down is under way", true, 0.4f},
+      {"a fade-down asked for while a fade-up is under way", false, 0.15f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AudioRig rig;
+    NightAmbience ambience(rig, 0.3f);
+    ambience.skipSwell(rig, 0.3f);
+    auto ask = [&](bool down) { down ? ambience.night.fadeDown() : ambience.night.fadeUp(); };
+    ask(c.downFirst);
+    rig.driver.frames(6);
+    ask(!c.downFirst);
+    rig.driver.step();
+    EXPECT_NE(ambience.night.soundHigh, ambience.night.soundLow) << "one request left";
+    rig.driver.seconds(3.0);
+    EXPECT_FLOAT_EQ(ambience.source.volume(), c.end);
+    EXPECT_FALSE(ambience.night.soundHigh);
+    EXPECT_FALSE(ambience.night.soundLow);
+  }
+}
+
 TEST(FadeNightSound, SwellsFromItsSceneVolumeToFourTenthsAtTheStartOfTheGame) {
   AudioRig rig;
   NightAmbience ambience(rig, 0.2f);

@@ -129,17 +129,29 @@ TEST(SoundTriggers, OnlyThePlayerEnteringSetsOffEachArea) {
   }
 }
 
-TEST(SoundTriggers, TheForestSoundIsOnForThirtySeconds) {
-  AudioRig rig;
-  House house(rig);
-  auto& area = rig.scene().create("ForestArea").addComponent<brekka::triggerForestSound>();
-  area.soundHolder = &house.forestSound;
-  rig.driver.step();
-  area.onTriggerEnter(house.player);
-  rig.driver.seconds(29.9);
-  EXPECT_TRUE(house.forestSound.activeSelf());
-  rig.driver.seconds(0.2);
-  EXPECT_FALSE(house.forestSound.activeSelf());
+TEST(SoundTriggers, TheForestSoundIsOnForThirtySecondsAfterTheLastEntry) {
+  struct Case {
+    const char* what;
+    double againAfter;  // seconds from the first entry to the second; 0 for none
+  };
+  const Case cases[] = {{"one entry", 0.0}, {"entered again 20 s later", 20.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AudioRig rig;
+    House house(rig);
+    auto& area = rig.scene().create("ForestArea").addComponent<brekka::triggerForestSound>();
+    area.soundHolder = &house.forestSound;
+    rig.driver.step();
+    area.onTriggerEnter(house.player);
+    if (c.againAfter > 0.0) {
+      rig.driver.seconds(c.againAfter);
+      area.onTriggerEnter(house.player);
+    }
+    rig.driver.seconds(29.9);
+    EXPECT_TRUE(house.forestSound.activeSelf());
+    rig.driver.seconds(0.2);
+    EXPECT_FALSE(house.forestSound.activeSelf());
+  }
 }
 
 TEST(SoundTriggers, TheNightAreasFadeTheAmbienceTheyReach) {

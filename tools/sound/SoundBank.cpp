@@ -47,6 +47,7 @@ const std::vector<SoundRecipe>& soundRecipes() {
     addScoreSounds(all);
     addAtticSounds(all);
     addGroundSounds(all);
+    addOutsideSounds(all);
     return all;
   }();
   return list;

@@ -45,5 +45,6 @@ void addBankSounds(std::vector<SoundRecipe>& list);
 void addScoreSounds(std::vector<SoundRecipe>& list);
 void addAtticSounds(std::vector<SoundRecipe>& list);
 void addGroundSounds(std::vector<SoundRecipe>& list);
+void addOutsideSounds(std::vector<SoundRecipe>& list);
 
 }  // namespace soundgen

@@ -32,4 +32,11 @@ void generatorSound::runGen() {
   if (source_) source_->play();
 }
 
+bool generatorSound::onAnimationEvent(std::string_view operation) {
+  if (operation == "startGen") startGen();
+  else if (operation == "runGen") runGen();
+  else return false;
+  return true;
+}
+
 }  // namespace brekka

@@ -35,11 +35,11 @@ const std::map<std::string, bool>& expectedSounds() {
           "step_gravel_3", "step_gravel_4", "brekka_step_1", "brekka_step_2", "floor_creak", "door_creak_open",
           "door_close", "door_locked", "clock_ring", "brekka_laugh", "brekka_voice_1", "brekka_voice_2",
           "brekka_voice_3", "brekka_hunt_scream", "day_title", "caught_sting", "caught_sting_nightmare",
-          "player_hurt", "fall_thud", "jump_land", "bed_creak", "whoosh"}) {
+          "player_hurt", "fall_thud", "jump_land", "bed_creak", "whoosh", "generator_start"}) {
       s[name] = false;
     }
     for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",
-                             "music_calm", "music_hunt", "music_teddy", "generator_hum"}) {
+                             "music_calm", "music_hunt", "music_teddy", "generator_hum", "pipe_drip"}) {
       s[name] = true;
     }
     return s;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "audio/FadeNightSound.h"
@@ -7,6 +8,8 @@
 #include "audio/StopAllSound.h"
 #include "audio/fadecrickers.h"
 #include "audio/generatorSound.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipPlayer.h"
 #include "tests/audio/AudioFixture.h"
 
 namespace {
@@ -127,6 +130,35 @@ TEST(generatorSound, StartsUpThenRunsTheSourcesOwnClipTwoSecondsLater) {
   EXPECT_EQ(rig.playing("running").size(), 1u);
   EXPECT_EQ(rig.playing("starting").size(), 1u) << "the start-up sound plays on over the run";
   EXPECT_EQ(rig.started("runField"), 0) << "runGen plays the clip the scene put on the source";
+}
+
+// The generator's scene clip starts it: its "startGen" event plays the start-up at once and the
+// running loop 2 s later; other events are not the generator's.
+TEST(generatorSound, ItsClipsStartGenEventStartsItUp) {
+  AudioRig rig;
+  auto& object = rig.scene().create("Generator");
+  auto& source = rig.sourceOn(object, 1.0f, &rig.clip("running", 60.0));
+  source.loop = true;
+  auto& generator = object.addComponent<brekka::generatorSound>();
+  generator.generatorStart = &rig.clip("starting", 3.0);
+  auto start = std::make_unique<engine::AnimationClip>("start", 1.0f, engine::WrapMode::Once);
+  start->addEvent({0.5f, "startGen"});
+  auto& clips = object.addComponent<engine::ClipPlayer>();
+  clips.addClip(static_cast<const engine::AnimationClip&>(rig.driver.engine().assets().add(std::move(start))));
+  rig.driver.step();
+
+  clips.play("start");
+  rig.driver.seconds(0.45);
+  EXPECT_EQ(rig.started("starting"), 0);
+  rig.driver.seconds(0.1);
+  EXPECT_EQ(rig.started("starting"), 1);
+  rig.driver.seconds(2.0);
+  EXPECT_EQ(rig.playing("running").size(), 1u);
+  rig.driver.seconds(2.0);
+  EXPECT_EQ(rig.started("starting"), 1) << "a once clip starts it once";
+  EXPECT_EQ(rig.started("running"), 1);
+
+  EXPECT_FALSE(generator.onAnimationEvent("step")) << "only startGen and runGen are answered";
 }
 
 TEST(StopAllSound, PausesEverySoundAndResumesItWhereItWas) {

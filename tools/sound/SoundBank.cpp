@@ -43,6 +43,7 @@ const std::vector<SoundRecipe>& soundRecipes() {
     addHitSounds(all);
     addBedSounds(all);
     addMusicSounds(all);
+    addCellarSounds(all);
     return all;
   }();
   return list;

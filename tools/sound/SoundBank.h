@@ -41,5 +41,6 @@ void addVoiceSounds(std::vector<SoundRecipe>& list);
 void addHitSounds(std::vector<SoundRecipe>& list);
 void addBedSounds(std::vector<SoundRecipe>& list);
 void addMusicSounds(std::vector<SoundRecipe>& list);
+void addCellarSounds(std::vector<SoundRecipe>& list);
 
 }  // namespace soundgen

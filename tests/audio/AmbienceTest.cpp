@@ -110,13 +110,24 @@ TEST(fadecrickers, ReachFullVolumeAboutFiveSecondsAfterTheirSevenSecondDelay) {
   EXPECT_FLOAT_EQ(source.volume(), 1.0f) << "held by the source's clamp";
 }
 
+// A generator whose own source loops "running" and whose start-up sound is "starting".
+struct Generator {
+  explicit Generator(AudioRig& rig)
+      : object(rig.scene().create("Generator")),
+        source(rig.sourceOn(object, 1.0f, &rig.clip("running", 60.0))),
+        generator(object.addComponent<brekka::generatorSound>()) {
+    source.loop = true;
+    generator.generatorStart = &rig.clip("starting", 3.0);
+  }
+  engine::SceneObject& object;
+  engine::AudioSource& source;
+  brekka::generatorSound& generator;
+};
+
 TEST(generatorSound, StartsUpThenRunsTheSourcesOwnClipTwoSecondsLater) {
   AudioRig rig;
-  auto& object = rig.scene().create("Generator");
-  auto& source = rig.sourceOn(object, 1.0f, &rig.clip("running", 60.0));
-  source.loop = true;
-  auto& generator = object.addComponent<brekka::generatorSound>();
-  generator.generatorStart = &rig.clip("starting", 3.0);
+  Generator g(rig);
+  auto& generator = g.generator;
   generator.generatorRun = &rig.clip("runField", 60.0);
   rig.driver.step();
 
@@ -136,14 +147,10 @@ TEST(generatorSound, StartsUpThenRunsTheSourcesOwnClipTwoSecondsLater) {
 // running loop 2 s later; other events are not the generator's.
 TEST(generatorSound, ItsClipsStartGenEventStartsItUp) {
   AudioRig rig;
-  auto& object = rig.scene().create("Generator");
-  auto& source = rig.sourceOn(object, 1.0f, &rig.clip("running", 60.0));
-  source.loop = true;
-  auto& generator = object.addComponent<brekka::generatorSound>();
-  generator.generatorStart = &rig.clip("starting", 3.0);
+  Generator g(rig);
   auto start = std::make_unique<engine::AnimationClip>("start", 1.0f, engine::WrapMode::Once);
   start->addEvent({0.5f, "startGen"});
-  auto& clips = object.addComponent<engine::ClipPlayer>();
+  auto& clips = g.object.addComponent<engine::ClipPlayer>();
   clips.addClip(static_cast<const engine::AnimationClip&>(rig.driver.engine().assets().add(std::move(start))));
   rig.driver.step();
 
@@ -158,7 +165,7 @@ TEST(generatorSound, ItsClipsStartGenEventStartsItUp) {
   EXPECT_EQ(rig.started("starting"), 1) << "a once clip starts it once";
   EXPECT_EQ(rig.started("running"), 1);
 
-  EXPECT_FALSE(generator.onAnimationEvent("step")) << "only startGen and runGen are answered";
+  EXPECT_FALSE(g.generator.onAnimationEvent("step")) << "only startGen and runGen are answered";
 }
 
 TEST(StopAllSound, PausesEverySoundAndResumesItWhereItWas) {

@@ -122,6 +122,9 @@ TEST_F(HouseCellar, TheSaunaVolumeHidesThePlayerAndKeepsABarredInBrekkaInside) {
   EXPECT_FALSE(brain().playerHiding) << "out in the anteroom";
   EXPECT_EQ(rooms(), Lines{"player in sauna anteroom"});
 
+  brekka_->transform().setPosition({16, kCellarFloor, 9.5f});
+  run(0.2);
+  EXPECT_FALSE(brain().brekkaInBastu) << "in the anteroom, her reach overlapping the sauna, she is not inside";
   brekka_->transform().setPosition({16, kCellarFloor, 3.5f});
   run(0.2);
   EXPECT_TRUE(brain().brekkaInBastu);

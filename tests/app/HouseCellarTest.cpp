@@ -5,14 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "app/GameSession.h"
 #include "audio/backgroundSound.h"
 #include "enemy/EnemyAIBrekka.h"
 #include "enemy/TriggerBastu.h"
@@ -28,33 +25,26 @@
 #include "engine/render/ParticleEmitter.h"
 #include "player/FPSControllerNEW.h"
 #include "player/stratFallTimer.h"
+#include "tests/app/ShippedGame.h"
 #include "tests/support/AudioRig.h"
 #include "tests/support/JournalTexts.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 // The player's centre stands this high over the floor under it.
 constexpr float kStanding = 1.46f;
 constexpr float kCellarFloor = -5.2f;
 
 using Lines = std::vector<std::string>;
 
-class HouseCellar : public testing::Test {
+class HouseCellar : public shipped_game::ShippedGame {
  protected:
   void SetUp() override {
-    app::Options options;
-    options.content = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-    options.seed = 11;
-    std::ostringstream err;
-    game_ = app::GameSession::start(options, app::Backends::Headless, err);
-    ASSERT_TRUE(game_) << err.str();
+    startGame(11);
     brekka_ = engine().scene().find("BrekkaParent");
     ASSERT_NE(brekka_, nullptr);
   }
 
-  engine::Engine& engine() { return game_->engine; }
-  double now() { return engine().time().time; }
   engine::SceneObject* find(std::string_view name) { return engine().scene().find(name); }
   brekka::EnemyAIBrekka& brain() { return *brekka_->getComponent<brekka::EnemyAIBrekka>(); }
   engine::SceneObject& player() { return *player_; }
@@ -63,22 +53,10 @@ class HouseCellar : public testing::Test {
   }
   int started(const std::string& clip) { return testing_support::voicesStarted(audio(), clip); }
 
-  /// Runs frames until `done` holds, for at most `seconds` of game time; true when it held.
-  bool runUntil(const std::function<bool()>& done, double seconds) {
-    const double end = now() + seconds;
-    while (now() < end) {
-      if (done()) return true;
-      engine().frame(kFrame);
-    }
-    return done();
-  }
-  void run(double seconds) {
-    runUntil([] { return false; }, seconds);
-  }
-  /// Day one's wake-up until the player is up and Brekka's brain runs; then her brain is switched
-  /// off, so she neither walks nor chases while the cellar is looked at.
-  void wakeUp() {
-    ASSERT_TRUE(runUntil([&] { return brain().enabled(); }, 40.0)) << "day one never handed over";
+  /// Day one's wake-up; then Brekka's brain is switched off, so she neither walks nor chases
+  /// while the cellar is looked at.
+  void wakeUpAlone() {
+    wakeUp();
     player_ = find("Player");
     ASSERT_NE(player_, nullptr);
     brain().setEnabled(false);
@@ -106,7 +84,6 @@ class HouseCellar : public testing::Test {
   /// The volume of the sound source on the object `name`.
   float volumeOf(std::string_view name) { return find(name)->getComponent<engine::AudioSource>()->volume(); }
 
-  std::unique_ptr<app::GameSession> game_;
   engine::SceneObject* brekka_ = nullptr;
   engine::SceneObject* player_ = nullptr;
 };
@@ -114,7 +91,7 @@ class HouseCellar : public testing::Test {
 // The sauna room's volume marks a player inside as hiding and Brekka inside as in the sauna;
 // with the door barred she stays in when she leaves it, and her timers start again.
 TEST_F(HouseCellar, TheSaunaVolumeHidesThePlayerAndKeepsABarredInBrekkaInside) {
-  wakeUp();
+  wakeUpAlone();
   standAt({16, kCellarFloor, 3.5f}, 0);
   EXPECT_TRUE(brain().playerHiding);
   EXPECT_EQ(rooms(), Lines{"player in sauna"});
@@ -147,7 +124,7 @@ TEST_F(HouseCellar, TheSaunaVolumeHidesThePlayerAndKeepsABarredInBrekkaInside) {
 // The steam is shown by the sauna door and hidden at both ways out of the anteroom, whoever
 // comes through; the heater is off, so it does not emit.
 TEST_F(HouseCellar, TheSteamShowsByTheSaunaDoorAndGoesAtTheAnteroomsWaysOut) {
-  wakeUp();
+  wakeUpAlone();
   engine::SceneObject* steam = find("BastuSteamOn")->getComponent<brekka::TriggerBastuOn>()->bastuSteam;
   ASSERT_NE(steam, nullptr);
   EXPECT_FALSE(steam->activeSelf());
@@ -191,7 +168,7 @@ TEST_F(HouseCellar, TheGeneratorStartsUpWithTheSceneAndHumsOnItsLoop) {
 // through the secret door into the store room. The house's ambience gives way to the tunnel's
 // on the way in and comes back on the way out; walking into the well is no landing.
 TEST_F(HouseCellar, TheCryptTheTunnelToTheWellsBottomAndTheStoreRoomCanBeWalked) {
-  wakeUp();
+  wakeUpAlone();
   standAt({6, kCellarFloor, 12}, 0);
   EXPECT_EQ(rooms(), Lines{"player in crypt"});
   ASSERT_TRUE(walkUntil([](glm::vec3 p) { return p.z > 30.0f; }, 6.0))
@@ -222,7 +199,7 @@ TEST_F(HouseCellar, TheCryptTheTunnelToTheWellsBottomAndTheStoreRoomCanBeWalked)
 // fall-start volume arms it, so it is not deadly; the player lands in the water with one thud,
 // and the tunnel's sound takes over from the house's.
 TEST_F(HouseCellar, AFallDownTheWellLandsInTheWaterWithAThudAndIsNotDeadly) {
-  wakeUp();
+  wakeUpAlone();
   auto* physics = engine().system<engine::PhysicsWorld>();
   auto ground = physics->raycast({6, -0.2f, 30}, {0, -1, 0}, 10.0f, engine::kAllLayers, engine::QueryTriggers::Ignore);
   ASSERT_TRUE(ground);

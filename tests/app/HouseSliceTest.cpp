@@ -7,10 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "app/GameSession.h"
@@ -28,28 +26,25 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/ui/UiImage.h"
+#include "tests/app/ShippedGame.h"
 #include "tests/support/AudioRig.h"
 #include "tests/support/JournalTexts.h"
 
 namespace {
 
+using shipped_game::kFrame;
+
 constexpr std::uint64_t kSeed = 7;
-constexpr float kFrame = 1.0f / 60.0f;
 // The movement stick's centre and half size on the default 1280 x 720 screen, pixels.
 constexpr glm::vec2 kStickCentre{180.0f, 180.0f};
 constexpr float kStickHalf = 130.0f;
 constexpr int kFinger = 1;
 
-class HouseSlice : public testing::Test {
+class HouseSlice : public shipped_game::ShippedGame {
  protected:
   void SetUp() override {
-    app::Options options;
-    options.content = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-    options.seed = kSeed;
-    std::ostringstream err;
-    game_ = app::GameSession::start(options, app::Backends::Headless, err);
-    ASSERT_TRUE(game_) << err.str();
-    ASSERT_EQ(game_->scenes->activeScene(), "Scene");
+    startGame(kSeed);
+    if (HasFatalFailure()) return;
     engine::SceneObject* controller = engine().scene().find("GameController");
     ASSERT_NE(controller, nullptr);
     day_ = controller->getComponent<brekka::startNewDay>();
@@ -58,8 +53,6 @@ class HouseSlice : public testing::Test {
     ASSERT_NE(brekka_, nullptr);
   }
 
-  engine::Engine& engine() { return game_->engine; }
-  double now() { return engine().time().time; }
   brekka::EnemyAIBrekka& brain() { return *brekka_->getComponent<brekka::EnemyAIBrekka>(); }
   engine::NavAgent& agent() { return *brekka_->getComponent<engine::NavAgent>(); }
   engine::SceneObject& player() { return *day_->Player; }
@@ -68,23 +61,6 @@ class HouseSlice : public testing::Test {
   }
   int started(const std::string& clip) { return testing_support::voicesStarted(audio(), clip); }
 
-  /// Runs frames until `done` holds, for at most `seconds` of game time; true when it held.
-  bool runUntil(const std::function<bool()>& done, double seconds) {
-    const double end = now() + seconds;
-    while (now() < end) {
-      if (done()) return true;
-      engine().frame(kFrame);
-    }
-    return done();
-  }
-  void run(double seconds) {
-    runUntil([] { return false; }, seconds);
-  }
-  /// Day one's wake-up until Brekka's brain is switched on and has started.
-  void wakeUp() {
-    ASSERT_TRUE(runUntil([&] { return brain().enabled(); }, 40.0)) << "day one never handed over";
-    run(0.1);
-  }
   /// The player ducks out of her sight, as every hiding place does: the player's object goes inactive.
   void playerOutOfSight() { player().setActive(false); }
   /// Her brain switched off, as between two days, for walks that her patrol must not cut short.
@@ -110,7 +86,6 @@ class HouseSlice : public testing::Test {
   std::vector<std::string> rooms() { return testing_support::journalTexts(engine(), "player in "); }
   brekka::FPSControllerNEW& controller() { return *player().getComponent<brekka::FPSControllerNEW>(); }
 
-  std::unique_ptr<app::GameSession> game_;
   brekka::startNewDay* day_ = nullptr;
   engine::SceneObject* brekka_ = nullptr;
   bool fingerDown_ = false;

@@ -141,7 +141,7 @@ bool PlayRunner::advance(const Step& step, long frame, engine::Engine& engine) {
           [&](const Tap& a) { return tap(step, a, frame, engine); },
           [&](const Wait& a) { return frame >= start + framesOf(a.seconds); },
           [&](const WaitUntil& a) {
-            if (seenSinceCursor(a.text)) return true;
+            if (seenSinceCursor(a.text, a.wholeLine)) return true;
             if (frame >= start + framesOf(a.within)) fail(step, "not seen by " + clockText(frame));
             return false;
           },
@@ -247,20 +247,29 @@ bool PlayRunner::tap(const Step& step, const Tap& t, long frame, engine::Engine&
 }
 
 // Moves the cursor past the first event line from it on that contains `text`, if any.
-bool PlayRunner::seenSinceCursor(const std::string& text) {
+bool PlayRunner::seenSinceCursor(const std::string& text, bool wholeLine) {
   for (std::size_t i = cursor_; i < seen_.size(); ++i) {
-    if (seen_[i].find(text) == std::string::npos) continue;
+    if (!eventLineMatches(seen_[i], text, wholeLine)) continue;
     cursor_ = i + 1;
     return true;
   }
   return false;
 }
 
+bool PlayRunner::watchMatches(const Watch& w, const std::string& line) const {
+  if (w.never) {
+    const auto& never = std::get<ExpectNever>(w.step->action);
+    return eventLineMatches(line, never.text, never.wholeLine);
+  }
+  const auto& expect = std::get<Expect>(w.step->action);
+  return eventLineMatches(line, expect.text, expect.wholeLine);
+}
+
 void PlayRunner::observe(long frame, const std::vector<EventLog::Event>& events) {
   for (const EventLog::Event& e : events) {
     seen_.push_back(e.what);
     for (Watch& w : watches_) {
-      if (w.seen || e.what.find(w.never ? std::get<ExpectNever>(w.step->action).text : std::get<Expect>(w.step->action).text) == std::string::npos) continue;
+      if (w.seen || !watchMatches(w, e.what)) continue;
       if (w.never && (w.deadline < 0 || frame < w.deadline)) fail(*w.step, "came: " + eventLine(e.time, e.what));
       w.seen = !w.never;
     }

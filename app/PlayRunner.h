@@ -83,7 +83,8 @@ class PlayRunner {
   bool steer(const play::Step& step, bool yaw, double degrees, long frame, engine::Engine& engine);
   bool click(const play::Step& step, const play::Click& click, long frame, engine::Engine& engine);
   bool tap(const play::Step& step, const play::Tap& tap, long frame, engine::Engine& engine);
-  bool seenSinceCursor(const std::string& text);
+  bool seenSinceCursor(const std::string& text, bool wholeLine);
+  bool watchMatches(const Watch& w, const std::string& line) const;
   void settleWatches(long frame);
   void emit(DesktopEvent event);
   void setCaptured(bool captured);

@@ -219,23 +219,34 @@ Action click(Words& w) {
   return Click{w.word("the name of an on-screen object, or a window position X Y"), {}};
 }
 
+}  // namespace
+
+bool play::eventLineMatches(const std::string& line, const std::string& text, bool wholeLine) {
+  return wholeLine ? line == text : line.find(text) != std::string::npos;
+}
+
+namespace {
+
 Action waitFor(Words& w) {
   if (!w.optional("until")) return Wait{w.seconds("a number of seconds, or \"until\"")};
+  bool whole = w.optional("line");
   std::string text = w.text("the text of an event line");
   double within = w.optional("within") ? w.seconds("a number of seconds") : kDefaultWaitUntilSeconds;
-  return WaitUntil{text, within};
+  return WaitUntil{text, within, whole};
 }
 
 Action expect(Words& w) {
   if (w.optional("never")) {
+    bool whole = w.optional("line");
     std::string text = w.text("the text of an event line");
     std::optional<double> seconds;
     if (w.optional("for")) seconds = w.seconds("a number of seconds");
-    return ExpectNever{text, seconds};
+    return ExpectNever{text, seconds, whole};
   }
+  bool whole = w.optional("line");
   std::string text = w.text("the text of an event line, or \"never\"");
   w.keyword("within");
-  return Expect{text, w.seconds("a number of seconds")};
+  return Expect{text, w.seconds("a number of seconds"), whole};
 }
 
 glm::ivec2 screenOf(Words& w) {

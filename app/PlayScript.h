@@ -82,13 +82,15 @@ struct Click { std::string name; glm::vec2 position{0.0f}; };
 struct Tap { std::string name; };
 /// Wait `seconds` on the run's clock.
 struct Wait { double seconds; };
-/// Wait until an event line containing `text` has appeared since the one the last wait until
-/// found; at most `within` seconds (else fail).
-struct WaitUntil { std::string text; double within; };
-/// From now on, an event line containing `text` must appear within `within` seconds.
-struct Expect { std::string text; double within; };
-/// From now on (for `seconds`, or to the end of the run), no event line may contain `text`.
-struct ExpectNever { std::string text; std::optional<double> seconds; };
+/// Wait until an event line containing `text` (being `text`, with `wholeLine`) has appeared since
+/// the one the last wait until found; at most `within` seconds (else fail).
+struct WaitUntil { std::string text; double within; bool wholeLine = false; };
+/// From now on, an event line containing (or being) `text` must appear within `within` seconds.
+struct Expect { std::string text; double within; bool wholeLine = false; };
+/// From now on (for `seconds`, or to the end of the run), no event line may contain (or be) `text`.
+struct ExpectNever { std::string text; std::optional<double> seconds; bool wholeLine = false; };
+/// Whether event line `line` matches `text`: contains it, or is it with `wholeLine`.
+bool eventLineMatches(const std::string& line, const std::string& text, bool wholeLine);
 /// Save the next drawn frame as a PNG at `file` (a window run; a headless run draws nothing).
 struct Screenshot { std::string file; };
 /// Switches a scene object off (a test that tours the house without Brekka on its heels).

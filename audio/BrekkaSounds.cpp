@@ -1,5 +1,6 @@
 #include "audio/BrekkaSounds.h"
 
+#include "audio/ClipOperations.h"
 #include "audio/FaderSource.h"
 #include "audio/OneShotHere.h"
 
@@ -23,5 +24,11 @@ void BrekkaSounds::startBrekkaSound() {
 }
 
 void BrekkaSounds::brekkaSkrattar() { playOnceHere(*this, skratt, "skratt"); }
+
+bool BrekkaSounds::onAnimationEvent(std::string_view operation) {
+  static constexpr std::array<ClipOperation<BrekkaSounds>, 2> kOperations{
+      {{"startBrekkaSound", &BrekkaSounds::startBrekkaSound}, {"brekkaSkrattar", &BrekkaSounds::brekkaSkrattar}}};
+  return runClipOperation(*this, operation, kOperations);
+}
 
 }  // namespace brekka

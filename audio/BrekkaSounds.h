@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "audio/RandomClip.h"
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
@@ -12,7 +13,7 @@
 namespace brekka {
 
 /// Laughs for Brekka's object; her animations and the enemy components call the operations.
-class BrekkaSounds : public engine::Component {
+class BrekkaSounds : public engine::Component, public engine::AnimationEventReceiver {
  public:
   static constexpr std::string_view kTypeName = "BrekkaSounds";
   std::string_view typeName() const override { return kTypeName; }
@@ -25,6 +26,8 @@ class BrekkaSounds : public engine::Component {
   void startBrekkaSound();
   /// Plays `skratt` once at this object's position, fully positional at volume 1.
   void brekkaSkrattar();
+  /// The clip player's call: answers "startBrekkaSound" and "brekkaSkrattar".
+  bool onAnimationEvent(std::string_view operation) override;
 
   /// Takes the sound source of its own object.
   void awake() override;

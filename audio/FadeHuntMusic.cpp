@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/ClipOperations.h"
 #include "audio/FaderSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -72,6 +73,15 @@ void FadeHuntMusic::headHuntStarts() { putClip(headHuntMusic); }
 void FadeHuntMusic::bookMusicStarts() {
   putClip(bookMusic);
   if (source_) source_->loop = false;
+}
+
+bool FadeHuntMusic::onAnimationEvent(std::string_view operation) {
+  static constexpr std::array<ClipOperation<FadeHuntMusic>, 4> kOperations{
+      {{"fightNivella", &FadeHuntMusic::fightNivella},
+       {"NotfightNivella", &FadeHuntMusic::NotfightNivella},
+       {"headHuntStarts", &FadeHuntMusic::headHuntStarts},
+       {"bookMusicStarts", &FadeHuntMusic::bookMusicStarts}}};
+  return runClipOperation(*this, operation, kOperations);
 }
 
 }  // namespace brekka

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "audio/fadeMusic.h"
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
@@ -16,7 +17,7 @@ namespace brekka {
 /// Hunt music on its object's own source. The scene's animations and the ghost and head
 /// appearances set `momHunt` and call the clip operations; no operation plays by itself, since
 /// playback follows `playMusic`.
-class FadeHuntMusic : public engine::Component {
+class FadeHuntMusic : public engine::Component, public engine::AnimationEventReceiver {
  public:
   static constexpr std::string_view kTypeName = "FadeHuntMusic";
   std::string_view typeName() const override { return kTypeName; }
@@ -46,6 +47,8 @@ class FadeHuntMusic : public engine::Component {
   void headHuntStarts();
   /// Puts `bookMusic` on the source and turns looping off.
   void bookMusicStarts();
+  /// The clip player's call: answers the four clip operations by their names.
+  bool onAnimationEvent(std::string_view operation) override;
 
   /// Takes the sound source of its own object.
   void awake() override;

@@ -1,5 +1,6 @@
 #include "audio/PlayMusic.h"
 
+#include "audio/ClipOperations.h"
 #include "audio/FaderSource.h"
 #include "engine/core/Time.h"
 
@@ -28,6 +29,12 @@ void PlayMusic::fadeDown() {
 
 void PlayMusic::stopAudio() {
   if (source_) source_->stop();
+}
+
+bool PlayMusic::onAnimationEvent(std::string_view operation) {
+  static constexpr std::array<ClipOperation<PlayMusic>, 3> kOperations{
+      {{"fadeUp", &PlayMusic::fadeUp}, {"fadeDown", &PlayMusic::fadeDown}, {"stopAudio", &PlayMusic::stopAudio}}};
+  return runClipOperation(*this, operation, kOperations);
 }
 
 }  // namespace brekka

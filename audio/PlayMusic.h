@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
@@ -12,7 +13,7 @@ namespace brekka {
 
 /// Plays its object's own source at start; the scene's animations call the fades every frame
 /// they want the volume to move.
-class PlayMusic : public engine::Component {
+class PlayMusic : public engine::Component, public engine::AnimationEventReceiver {
  public:
   static constexpr std::string_view kTypeName = "PlayMusic";
   std::string_view typeName() const override { return kTypeName; }
@@ -30,6 +31,8 @@ class PlayMusic : public engine::Component {
   void fadeDown();
   /// Stops the source.
   void stopAudio();
+  /// The clip player's call: answers "fadeUp", "fadeDown" and "stopAudio".
+  bool onAnimationEvent(std::string_view operation) override;
 
   /// Takes the sound source of its own object.
   void awake() override;

@@ -1,5 +1,6 @@
 #include "audio/StopAllSound.h"
 
+#include "audio/ClipOperations.h"
 #include "engine/audio/AudioWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,12 @@ void StopAllSound::registerType(engine::ComponentRegistry& registry) { registry.
 void StopAllSound::stopSounds() { setPaused(true); }
 
 void StopAllSound::startSounds() { setPaused(false); }
+
+bool StopAllSound::onAnimationEvent(std::string_view operation) {
+  static constexpr std::array<ClipOperation<StopAllSound>, 2> kOperations{
+      {{"stopSounds", &StopAllSound::stopSounds}, {"startSounds", &StopAllSound::startSounds}}};
+  return runClipOperation(*this, operation, kOperations);
+}
 
 void StopAllSound::setPaused(bool paused) {
   auto* world = engine().system<engine::AudioWorld>();

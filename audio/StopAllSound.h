@@ -3,13 +3,14 @@
 
 #include <string_view>
 
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace brekka {
 
 /// The global audio pause; the scene's animations call it.
-class StopAllSound : public engine::Component {
+class StopAllSound : public engine::Component, public engine::AnimationEventReceiver {
  public:
   static constexpr std::string_view kTypeName = "StopAllSound";
   std::string_view typeName() const override { return kTypeName; }
@@ -19,6 +20,8 @@ class StopAllSound : public engine::Component {
   void stopSounds();
   /// Lets every held sound go on.
   void startSounds();
+  /// The clip player's call: answers "stopSounds" and "startSounds".
+  bool onAnimationEvent(std::string_view operation) override;
 
  private:
   void setPaused(bool paused);

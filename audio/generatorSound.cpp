@@ -1,7 +1,9 @@
 #include "audio/generatorSound.h"
 
+#include <array>
 #include <string>
 
+#include "audio/ClipOperations.h"
 #include "audio/FaderSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -33,10 +35,9 @@ void generatorSound::runGen() {
 }
 
 bool generatorSound::onAnimationEvent(std::string_view operation) {
-  if (operation == "startGen") startGen();
-  else if (operation == "runGen") runGen();
-  else return false;
-  return true;
+  static constexpr std::array<ClipOperation<generatorSound>, 2> kOperations{
+      {{"startGen", &generatorSound::startGen}, {"runGen", &generatorSound::runGen}}};
+  return runClipOperation(*this, operation, kOperations);
 }
 
 }  // namespace brekka

@@ -30,7 +30,7 @@ void brekkaRestart::registerType(engine::ComponentRegistry& registry) {
   registry.add<brekkaRestart>()
       .field("Brekka", &brekkaRestart::Brekka)
       .field("BrekkaBody", &brekkaRestart::BrekkaBody)
-      .field("BrekkaEyeLock", &brekkaRestart::BrekkaEyeLock).optional()
+      .field("BrekkaEyeLock", &brekkaRestart::BrekkaEyeLock)
       .field("BrekkaStartPos1", &brekkaRestart::BrekkaStartPos1)
       .field("BrekkaStartPos2", &brekkaRestart::BrekkaStartPos2)
       .field("BrekkaStartPos3", &brekkaRestart::BrekkaStartPos3)

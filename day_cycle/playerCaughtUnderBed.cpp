@@ -65,10 +65,10 @@ void playerCaughtUnderBed::registerType(engine::ComponentRegistry& registry) {
       .field("optionButton", &T::optionButton)
       .field("mittPrick", &T::mittPrick)
       .field("allBedButtons", &T::allBedButtons)
-      .field("dropButtonHolder", &T::dropButtonHolder).optional()
-      .field("shootButtonHolder", &T::shootButtonHolder).optional()
+      .field("dropButtonHolder", &T::dropButtonHolder)
+      .field("shootButtonHolder", &T::shootButtonHolder)
       .field("dropButton", &T::dropButton)
-      .field("remoteAndSprayButtonParent", &T::remoteAndSprayButtonParent).optional()
+      .field("remoteAndSprayButtonParent", &T::remoteAndSprayButtonParent)
       .field("furnitureHolder", &T::furnitureHolder)
       .field("beartraps", &T::beartraps).optional()
       .field("bedCam1Holder", &T::bedCam1Holder)
@@ -88,7 +88,7 @@ void playerCaughtUnderBed::registerType(engine::ComponentRegistry& registry) {
       .field("teddyMusicHolder", &T::teddyMusicHolder)
       .field("brekkaHuntMusicHolder", &T::brekkaHuntMusicHolder)
       .field("bastuSteamHolder", &T::bastuSteamHolder)
-      .field("spraySoundholder", &T::spraySoundholder).optional()
+      .field("spraySoundholder", &T::spraySoundholder)
       .looksUpObject("Main Camera")
       .playsClip("PlayerInBed");
 }

@@ -96,7 +96,7 @@ glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 
 void EnemyAIBrekka::registerType(engine::ComponentRegistry& registry) {
   auto type = registry.add<EnemyAIBrekka>();
-  type.field("GameIsDone", &EnemyAIBrekka::GameIsDone).optional()
+  type.field("GameIsDone", &EnemyAIBrekka::GameIsDone)
       .field("brekkaEye", &EnemyAIBrekka::brekkaEye)
       .field("target", &EnemyAIBrekka::target).optional()
       .field("bedtargetTemp1", &EnemyAIBrekka::bedtargetTemp1)

@@ -20,16 +20,26 @@ void brekkaClosePrisondoor::onTriggerEnter(engine::SceneObject& other) {
   auto* brain = brekka ? brekka->getComponent<EnemyAIBrekka>() : nullptr;
   if (!brain) return;
   if (other.compareTag(kBrekkaTag)) {
-    if (playerEscaped || brain->seePlayer) return;
-    if (firstTime) {
-      brain->prisondoorClosed = false;
-    } else {
-      firstTime = true;
-      firstVisit();
-    }
+    if (brekkaColliders_++ == 0) herVisit(*brain);
   } else if (other.compareTag(kPlayerTag)) {
     brain->playerInPrison = brain->playerHiding = false;
     playerEscaped = true;
+  }
+}
+
+void brekkaClosePrisondoor::onTriggerExit(engine::SceneObject& other) {
+  if (other.compareTag(kBrekkaTag) && brekkaColliders_ > 0) --brekkaColliders_;
+}
+
+void brekkaClosePrisondoor::onDisable() { brekkaColliders_ = 0; }
+
+void brekkaClosePrisondoor::herVisit(EnemyAIBrekka& brain) {
+  if (playerEscaped || brain.seePlayer) return;
+  if (firstTime) {
+    brain.prisondoorClosed = false;
+  } else {
+    firstTime = true;
+    firstVisit();
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The volume in front of the prison cell. Her first visit while the player is shut in starts a
 // short search and silences the prison camera; later visits clear the shut-in state; once the
-// player has walked out through it, she changes nothing here.
+// player has walked out through it, she changes nothing here. A visit lasts from the first of her
+// colliders entering to the last leaving: her body and her proximity volume both enter it, and
+// must not count as a first visit and a second one.
 
 #include <string_view>
 
@@ -9,6 +11,8 @@
 #include "engine/scene/ComponentRegistry.h"
 
 namespace brekka {
+
+class EnemyAIBrekka;
 
 /// On the trigger volume in front of the prison cell.
 class brekkaClosePrisondoor : public engine::Component {
@@ -26,11 +30,18 @@ class brekkaClosePrisondoor : public engine::Component {
   bool firstTime = false;                       ///< she has come once
   bool playerEscaped = false;                   ///< the player has walked through the volume
 
-  /// Engine call: Brekka or the player entered.
+  /// Engine call: Brekka or the player entered; Brekka's visit begins with her first collider.
   void onTriggerEnter(engine::SceneObject& other) override;
+  /// Engine call: her visit ends when the last of her colliders has left.
+  void onTriggerExit(engine::SceneObject& other) override;
+  /// Engine call: a volume switched off sees her leave.
+  void onDisable() override;
 
  private:
+  void herVisit(EnemyAIBrekka& brain);
   void firstVisit() const;
+
+  int brekkaColliders_ = 0;  // her colliders inside the volume
 };
 
 }  // namespace brekka

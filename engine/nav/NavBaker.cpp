@@ -1,9 +1,12 @@
 #include "engine/nav/NavBaker.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <glm/gtc/type_ptr.hpp>
 #include <recastnavigation/DetourAlloc.h>
@@ -112,9 +115,7 @@ NavTiles NavBaker::bake() {
                        " tiles; raise tileSize or cellSize");
   }
   markAreas();
-  for (int tz = 0; tz < out.tilesZ; ++tz) {
-    for (int tx = 0; tx < out.tilesX; ++tx) bakeTile(tx, tz, out);
-  }
+  bakeTiles(out);
   if (out.layers.empty()) {
     throw NavBakeError(
         "the walkable geometry gives no ground an agent can stand on: walkable faces must be wound "
@@ -161,17 +162,45 @@ NavBaker::TileInput NavBaker::trianglesInTile(glm::vec2 low, glm::vec2 high) con
   return in;
 }
 
-void NavBaker::bakeTile(int tx, int tz, NavTiles& out) {
+void NavBaker::bakeTiles(NavTiles& out) const {
+  // Tiles bake on their own, so they share the cores; the results join in tile order, and a
+  // failure reported is that of the first tile that failed, as a bake on one core would.
+  const int count = out.tilesX * out.tilesZ;
+  std::vector<TileLayers> tiles(static_cast<std::size_t>(count));
+  std::vector<std::exception_ptr> failures(static_cast<std::size_t>(count));
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int i = next++; i < count; i = next++) {
+      try {
+        tiles[static_cast<std::size_t>(i)] = bakeTile(i % out.tilesX, i / out.tilesX);
+      } catch (...) {
+        failures[static_cast<std::size_t>(i)] = std::current_exception();
+      }
+    }
+  };
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(count, 8));
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    if (failures[i]) std::rethrow_exception(failures[i]);
+    for (auto& layer : tiles[i].layers) out.layers.push_back(std::move(layer));
+    out.maxLayersPerTile = std::max(out.maxLayersPerTile, static_cast<int>(tiles[i].layers.size()));
+  }
+}
+
+NavBaker::TileLayers NavBaker::bakeTile(int tx, int tz) const {
   const float tileWidth = static_cast<float>(settings_.tileSize) * settings_.cellSize;
   const float reach = static_cast<float>(border_) * settings_.cellSize;
   const glm::vec3 low(low_.x + tx * tileWidth - reach, low_.y, low_.z + tz * tileWidth - reach);
   const glm::vec3 high(low_.x + (tx + 1) * tileWidth + reach, high_.y,
                        low_.z + (tz + 1) * tileWidth + reach);
   const TileInput in = trianglesInTile({low.x, low.z}, {high.x, high.z});
-  if (in.areas.empty()) return;
+  if (in.areas.empty()) return {};
   const std::unique_ptr<rcHeightfieldLayerSet, LayerSetFree> layers =
       buildLayers(in, low, high, "tile (" + std::to_string(tx) + ", " + std::to_string(tz) + ")");
-  compressLayers(*layers, tx, tz, out);
+  return compressLayers(*layers, tx, tz);
 }
 
 std::unique_ptr<rcHeightfieldLayerSet, NavBaker::LayerSetFree> NavBaker::buildLayers(
@@ -210,8 +239,8 @@ std::unique_ptr<rcHeightfieldLayerSet, NavBaker::LayerSetFree> NavBaker::buildLa
   return layers;
 }
 
-void NavBaker::compressLayers(const rcHeightfieldLayerSet& layers, int tx, int tz,
-                              NavTiles& out) const {
+NavBaker::TileLayers NavBaker::compressLayers(const rcHeightfieldLayerSet& layers, int tx, int tz) const {
+  TileLayers out;
   NavTileCompressor compressor;
   for (int i = 0; i < layers.nlayers; ++i) {
     const rcHeightfieldLayer& layer = layers.layers[i];
@@ -241,7 +270,7 @@ void NavBaker::compressLayers(const rcHeightfieldLayerSet& layers, int tx, int t
     out.layers.emplace_back(data, data + dataSize);
     dtFree(data);
   }
-  out.maxLayersPerTile = std::max(out.maxLayersPerTile, layers.nlayers);
+  return out;
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ struct NavBakeError : std::runtime_error {
 /// Bakes scene geometry into tile-cache layers. For each tile it rasterizes the triangles that
 /// reach into the tile or its border, drops what an agent cannot stand on (steep or wrongly wound
 /// faces, low headroom, ledges), erodes the ground by the agent radius, splits it into layers
-/// (floors above each other) and compresses each layer. Called by NavigationWorld::bake.
+/// (floors above each other) and compresses each layer; tiles bake side by side on up to eight
+/// cores. Called by NavigationWorld::bake.
 class NavBaker {
  public:
   /// Throws NavBakeError when the settings cannot be baked with.
@@ -42,13 +43,17 @@ class NavBaker {
   struct LayerSetFree {
     void operator()(rcHeightfieldLayerSet* p) const;
   };
+  struct TileLayers {
+    std::vector<std::vector<unsigned char>> layers;  // compressed, in layer order
+  };
   void markAreas();
   TileInput trianglesInTile(glm::vec2 low, glm::vec2 high) const;
-  void bakeTile(int tx, int tz, NavTiles& out);
+  void bakeTiles(NavTiles& out) const;
+  TileLayers bakeTile(int tx, int tz) const;
   std::unique_ptr<rcHeightfieldLayerSet, LayerSetFree> buildLayers(const TileInput& in,
                                                                    glm::vec3 low, glm::vec3 high,
                                                                    const std::string& tile) const;
-  void compressLayers(const rcHeightfieldLayerSet& layers, int tx, int tz, NavTiles& out) const;
+  TileLayers compressLayers(const rcHeightfieldLayerSet& layers, int tx, int tz) const;
 
   const NavGeometry& geometry_;
   NavSettings settings_;

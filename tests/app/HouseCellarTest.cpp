@@ -1,7 +1,7 @@
 // The shipped game's cellar, headless at 60 frames a second: the sauna's volumes on Brekka's
 // brain and the steam, the generator's start and hum, the walk from the crypt through the tunnel
 // to the well's bottom and into the store room, the fall down the well, and Brekka's navigation
-// through every cellar room. The player walks by the controller's own movement axes.
+// through every cellar room. The player walks with a thumb on the on-screen stick.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
-#include "engine/input/Input.h"
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -69,13 +68,11 @@ class HouseCellar : public shipped_game::ShippedGame {
     player().transform().setRotation(engine::fromEuler({0, yaw, 0}));
     run(0.2);
   }
-  /// Walks forward (the movement axis full on) until `arrived` holds, for at most `seconds`.
+  /// Walks forward, the thumb full on the stick, until `arrived` holds, for at most `seconds`.
   bool walkUntil(const std::function<bool(glm::vec3)>& arrived, double seconds) {
-    auto& input = *engine().system<engine::Input>();
-    bool done = runUntil([&] {
-      input.feedAxis("Vertical", 1.0f);
-      return arrived(player().transform().position());
-    }, seconds);
+    thumb_->steer({0.0f, 1.0f});
+    bool done = runUntil([&] { return arrived(player().transform().position()); }, seconds);
+    thumb_->letGo();
     run(0.3);
     return done;
   }

@@ -22,7 +22,6 @@
 #include "engine/audio/AudioWorld.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/ui/UiImage.h"
@@ -35,16 +34,10 @@ namespace {
 using shipped_game::kFrame;
 
 constexpr std::uint64_t kSeed = 7;
-// The movement stick's centre and half size on the default 1280 x 720 screen, pixels.
-constexpr glm::vec2 kStickCentre{180.0f, 180.0f};
-constexpr float kStickHalf = 130.0f;
-constexpr int kFinger = 1;
-
 class HouseSlice : public shipped_game::ShippedGame {
  protected:
   void SetUp() override {
-    startGame(kSeed);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(startGame(kSeed));
     engine::SceneObject* controller = engine().scene().find("GameController");
     ASSERT_NE(controller, nullptr);
     day_ = controller->getComponent<brekka::startNewDay>();
@@ -66,21 +59,9 @@ class HouseSlice : public shipped_game::ShippedGame {
   /// Her brain switched off, as between two days, for walks that her patrol must not cut short.
   void brekkaAway() { brain().setEnabled(false); }
 
-  /// A finger on the movement stick held at `direction` (x right, y forward, each -1..1); a new
-  /// finger comes down on the stick's centre first, as a thumb does.
-  void steer(glm::vec2 direction) {
-    auto& input = *engine().system<engine::Input>();
-    if (!fingerDown_) {
-      input.fingerDown(kFinger, kStickCentre);
-      engine().frame(kFrame);
-      fingerDown_ = true;
-    }
-    input.fingerMove(kFinger, kStickCentre + direction * kStickHalf);
-  }
-  void letGo() {
-    engine().system<engine::Input>()->fingerUp(kFinger, kStickCentre);
-    fingerDown_ = false;
-  }
+  /// A finger on the movement stick held at `direction` (x right, y forward, each -1..1).
+  void steer(glm::vec2 direction) { thumb_->steer(direction); }
+  void letGo() { thumb_->letGo(); }
 
   /// The rooms the player was journaled in since the last look.
   std::vector<std::string> rooms() { return testing_support::journalTexts(engine(), "player in "); }
@@ -88,7 +69,6 @@ class HouseSlice : public shipped_game::ShippedGame {
 
   brekka::startNewDay* day_ = nullptr;
   engine::SceneObject* brekka_ = nullptr;
-  bool fingerDown_ = false;
 };
 
 float alphaOf(engine::UiImage* image) { return image ? image->color.w : -1.0f; }

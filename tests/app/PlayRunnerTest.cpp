@@ -193,6 +193,19 @@ TEST_F(Runner, WatchesRunBesideTheLinesAndHoldTheEndOfTheRunUntilSettled) {
   EXPECT_EQ(failure(), "") << "the watch ended after a second";
 }
 
+TEST_F(Runner, ALineWordMatchesWholeEventLinesOnly) {
+  const std::vector<std::pair<long, std::string>> events = {{10, "wait Nav12"}, {40, "wait Nav1"}};
+  run("wait until line \"wait Nav1\" within 2\nhold W\n", events);
+  EXPECT_EQ(failure(), "");
+  EXPECT_EQ(framesOf(key(Key::W, true)), std::vector<long>{41}) << "Nav12 is not Nav1";
+
+  run("expect line \"wait Nav1\" within 0.5\n", events);
+  EXPECT_EQ(failure(), "t.play:1: expect line \"wait Nav1\" within 0.5: not seen by 0.50 s");
+
+  run("expect never line \"wait Nav\"\nwait 1\n", events);
+  EXPECT_EQ(failure(), "") << "no line is only \"wait Nav\"";
+}
+
 TEST_F(Runner, AnEndLineOrTheEndOfTheRunStopsTheScript) {
   run("wait 1\nend\nhold W\n");
   EXPECT_EQ(failure(), "");

@@ -54,6 +54,10 @@ TEST(PlayScript, EachActionReadsAsWhatItSays) {
   EXPECT_DOUBLE_EQ(until.within, 4.0);
   EXPECT_DOUBLE_EQ(std::get<WaitUntil>(only(R"(wait until "x")")).within, 60.0);
   EXPECT_EQ(std::get<Expect>(only(R"(expect "noise at" within 5)")).text, "noise at");
+  EXPECT_FALSE(std::get<Expect>(only(R"(expect "noise at" within 5)")).wholeLine);
+  EXPECT_TRUE(std::get<Expect>(only(R"(expect line "wait Nav1" within 5)")).wholeLine);
+  EXPECT_TRUE(std::get<WaitUntil>(only(R"(wait until line "x")")).wholeLine);
+  EXPECT_TRUE(std::get<ExpectNever>(only(R"(expect never line "x")")).wholeLine);
   EXPECT_FALSE(std::get<ExpectNever>(only(R"(expect never "caught")")).seconds);
   EXPECT_DOUBLE_EQ(*std::get<ExpectNever>(only(R"(expect never "caught" for 9)")).seconds, 9.0);
   EXPECT_EQ(std::get<Screenshot>(only("screenshot hall.png")).file, "hall.png");

@@ -1,38 +1,88 @@
 #pragma once
 // Test fixture: the shipped game scene, headless, run frame by frame at 60 a second on its own
-// game clock with a fixed seed.
+// game clock with a fixed seed, and a thumb on its on-screen movement stick, as the
+// play-throughs of the house drive them.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <string>
+
+#include <glm/glm.hpp>
 
 #include "app/GameSession.h"
 #include "enemy/EnemyAIBrekka.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferences.h"
+#include "tests/support/SourceTree.h"
 
 namespace shipped_game {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
-/// A test on the game as it ships: the content folder of the source tree, headless.
+/// The game of the source tree's content folder, headless, with `seed` and `prefs` as the
+/// player's stored settings; nullptr and `error` when it does not start.
+inline std::unique_ptr<app::GameSession> start(std::uint64_t seed, std::string& error,
+                                               engine::MemoryPreferences::Entries prefs = {}) {
+  app::Options options;
+  options.content = testing_support::sourceTree("content");
+  options.seed = seed;
+  std::ostringstream err;
+  auto game = app::GameSession::start(options, app::Backends::Headless, err, std::move(prefs));
+  error = err.str();
+  return game;
+}
+
+/// A finger on the movement stick of the default 1280 x 720 screen.
+class Thumb {
+ public:
+  explicit Thumb(engine::Engine& engine) : engine_(&engine) {}
+
+  /// Holds the stick at `direction` (x right, y forward, each -1..1); a new finger comes down on
+  /// the stick's centre first, for one frame, as a thumb does.
+  void steer(glm::vec2 direction) {
+    auto& input = *engine_->system<engine::Input>();
+    if (!down_) {
+      input.fingerDown(kFinger, kCentre);
+      engine_->frame(kFrame);
+      down_ = true;
+    }
+    input.fingerMove(kFinger, kCentre + direction * kHalf);
+  }
+  /// Lifts the finger.
+  void letGo() {
+    engine_->system<engine::Input>()->fingerUp(kFinger, kCentre);
+    down_ = false;
+  }
+
+ private:
+  static constexpr glm::vec2 kCentre{180.0f, 180.0f};  // the stick's centre, pixels
+  static constexpr float kHalf = 130.0f;               // its half size, pixels
+  static constexpr int kFinger = 1;
+
+  engine::Engine* engine_;
+  bool down_ = false;
+};
+
+/// A test on the game as it ships: startGame() first, then the engine, its clock and a thumb.
 class ShippedGame : public testing::Test {
  protected:
-  /// Starts the game with `seed`, and `prefs` as the player's stored settings.
+  /// Starts the game with `seed`, and `prefs` as the player's stored settings; a failure to
+  /// start fails the test.
   void startGame(std::uint64_t seed, engine::MemoryPreferences::Entries prefs = {}) {
-    app::Options options;
-    options.content = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-    options.seed = seed;
-    std::ostringstream err;
-    game_ = app::GameSession::start(options, app::Backends::Headless, err, std::move(prefs));
-    ASSERT_TRUE(game_) << err.str();
+    std::string error;
+    game_ = start(seed, error, std::move(prefs));
+    ASSERT_TRUE(game_) << error;
     ASSERT_EQ(game_->scenes->activeScene(), "Scene");
+    thumb_ = std::make_unique<Thumb>(game_->engine);
   }
 
   engine::Engine& engine() { return game_->engine; }
+  /// Game time, seconds.
   double now() { return engine().time().time; }
 
   /// Runs frames until `done` holds, for at most `seconds` of game time; true when it held.
@@ -55,6 +105,7 @@ class ShippedGame : public testing::Test {
   }
 
   std::unique_ptr<app::GameSession> game_;
+  std::unique_ptr<Thumb> thumb_;
 };
 
 }  // namespace shipped_game

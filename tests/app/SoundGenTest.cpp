@@ -35,11 +35,15 @@ const std::map<std::string, bool>& expectedSounds() {
           "step_gravel_3", "step_gravel_4", "brekka_step_1", "brekka_step_2", "floor_creak", "door_creak_open",
           "door_close", "door_locked", "clock_ring", "brekka_laugh", "brekka_voice_1", "brekka_voice_2",
           "brekka_voice_3", "brekka_hunt_scream", "day_title", "caught_sting", "caught_sting_nightmare",
-          "player_hurt", "fall_thud", "jump_land", "bed_creak", "whoosh", "generator_start"}) {
+          "player_hurt", "fall_thud", "jump_land", "bed_creak", "whoosh", "button_click", "remote_click",
+          "shotgun_shot", "shotgun_load", "shotgun_empty", "crossbow_shoot", "crossbow_load", "sword_swing",
+          "painting_piece_place", "mannequin_turn", "plank_off", "spray_hiss", "ghost_girl_pain", "ghost_girl_die",
+          "music_book", "camera_beep", "cardboard_thud", "planks_clatter", "generator_start"}) {
       s[name] = false;
     }
     for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",
-                             "music_calm", "music_hunt", "music_teddy", "generator_hum", "pipe_drip"}) {
+                             "music_calm", "music_hunt", "music_teddy", "generator_hum", "bats_flutter",
+                             "music_fight", "music_head_hunt", "music_screen", "fan_hum", "pipe_drip"}) {
       s[name] = true;
     }
     return s;
@@ -130,7 +134,9 @@ TEST(SoundGen, BedsAndMusicLastAsLongAsTheyShould) {
   };
   const Case cases[] = {{"ambience_house", 8, 10}, {"ambience_forest", 8, 10}, {"crickets", 8, 10},
                         {"night_wind", 8, 10},     {"music_calm", 8, 16},       {"music_hunt", 8, 16},
-                        {"music_teddy", 8, 16},    {"clock_tick", 2, 2},        {"floor_creak", 0.6, 1.0}};
+                        {"music_teddy", 8, 16},    {"clock_tick", 2, 2},        {"floor_creak", 0.6, 1.0},
+                        {"music_fight", 6, 16},    {"music_head_hunt", 8, 16},  {"music_screen", 8, 16},
+                        {"music_book", 15, 30}};
   for (const Case& c : cases) {
     std::string error;
     const engine::SoundClip* clip = game.load(c.name, error);

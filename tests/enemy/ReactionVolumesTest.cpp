@@ -29,7 +29,11 @@ struct Prison : Reactions {
     prison = &volume;
     real().playerInPrison = real().playerHiding = true;
   }
-  void herVisit() { prison->onTriggerEnter(*find("BrekkaParent")); }
+  /// She walks in and out again: her body's enter and exit.
+  void herVisit() {
+    prison->onTriggerEnter(*find("BrekkaParent"));
+    prison->onTriggerExit(*find("BrekkaParent"));
+  }
   brekka::brekkaClosePrisondoor* prison = nullptr;
   brekka::camLampBlink* lamp = nullptr;
 };
@@ -48,6 +52,23 @@ TEST(ReactionPrison, HerFirstVisitShutsThePlayerInAndSilencesTheCamera) {
   EXPECT_TRUE(house.lamp->soundOff);
   house.herVisit();
   EXPECT_FALSE(b.prisondoorClosed) << "a later visit clears it";
+}
+
+// Her body and her proximity volume are two colliders of one object: both enter, one visit.
+TEST(ReactionPrison, HerCollidersEnteringOneAfterTheOtherAreOneVisit) {
+  Prison house;
+  auto& b = house.real();
+  engine::SceneObject& her = *house.find("BrekkaParent");
+  house.prison->onTriggerEnter(her);
+  house.prison->onTriggerEnter(her);
+  EXPECT_TRUE(b.prisondoorClosed) << "her second collider counted as a second visit";
+  house.prison->onTriggerExit(her);
+  house.prison->onTriggerEnter(her);
+  EXPECT_TRUE(b.prisondoorClosed) << "a visit lasts while any of her colliders is inside";
+  house.prison->onTriggerExit(her);
+  house.prison->onTriggerExit(her);
+  house.prison->onTriggerEnter(her);
+  EXPECT_FALSE(b.prisondoorClosed) << "back after she had left: a later visit";
 }
 
 TEST(ReactionPrison, SheChangesNothingWhileSheSeesThePlayerOrAfterTheEscape) {

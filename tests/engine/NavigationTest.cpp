@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavBaker.h"
 #include "engine/nav/NavCache.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMesh.h"
@@ -568,6 +569,20 @@ TEST(NavObstacleMotion, RecutsOnlyOnceMovedOrTurnedPastTheThreshold) {
   EXPECT_FALSE(unchangedAfter([&] { o.transform().translate({0.2f, 0.0f, 0.0f}); }));
   EXPECT_FALSE(unchangedAfter([&] { o.transform().setEulerAngles({0.0f, 30.0f, 0.0f}); }));
   EXPECT_FALSE(walkable(rooms.world, {3.25f, 0.0f, 3.0f})) << "the hole followed the crate";
+}
+
+TEST(NavBake, TilesBakedSideBySideJoinInTileOrderEveryTime) {
+  // The two rooms span several tiles; baked on many cores, the layers come out byte for byte
+  // the same, in the same order, bake after bake.
+  TwoRooms rooms;
+  const engine::NavGeometry geometry = engine::gatherNavGeometry(rooms.driver.scene());
+  const engine::NavTiles first = engine::NavBaker(geometry, uncachedSettings()).bake();
+  ASSERT_GT(first.tilesX * first.tilesZ, 4);
+  for (int i = 0; i < 5; ++i) {
+    const engine::NavTiles again = engine::NavBaker(geometry, uncachedSettings()).bake();
+    EXPECT_EQ(again.layers, first.layers) << "bake " << i;
+    EXPECT_EQ(again.maxLayersPerTile, first.maxLayersPerTile);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

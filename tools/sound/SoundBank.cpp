@@ -43,6 +43,9 @@ const std::vector<SoundRecipe>& soundRecipes() {
     addHitSounds(all);
     addBedSounds(all);
     addMusicSounds(all);
+    addBankSounds(all);
+    addScoreSounds(all);
+    addAtticSounds(all);
     addCellarSounds(all);
     return all;
   }();

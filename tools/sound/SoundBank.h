@@ -41,6 +41,9 @@ void addVoiceSounds(std::vector<SoundRecipe>& list);
 void addHitSounds(std::vector<SoundRecipe>& list);
 void addBedSounds(std::vector<SoundRecipe>& list);
 void addMusicSounds(std::vector<SoundRecipe>& list);
+void addBankSounds(std::vector<SoundRecipe>& list);
+void addScoreSounds(std::vector<SoundRecipe>& list);
+void addAtticSounds(std::vector<SoundRecipe>& list);
 void addCellarSounds(std::vector<SoundRecipe>& list);
 
 }  // namespace soundgen

@@ -1,7 +1,9 @@
 #include "audio/generatorSound.h"
 
+#include <array>
 #include <string>
 
+#include "audio/ClipOperations.h"
 #include "audio/FaderSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -30,6 +32,12 @@ engine::Sequence generatorSound::startingUp() {
 
 void generatorSound::runGen() {
   if (source_) source_->play();
+}
+
+bool generatorSound::onAnimationEvent(std::string_view operation) {
+  static constexpr std::array<ClipOperation<generatorSound>, 2> kOperations{
+      {{"startGen", &generatorSound::startGen}, {"runGen", &generatorSound::runGen}}};
+  return runClipOperation(*this, operation, kOperations);
 }
 
 }  // namespace brekka

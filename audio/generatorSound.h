@@ -1,8 +1,10 @@
 #pragma once
-// The generator: a start-up sound, then after 2 seconds its running loop.
+// The generator: a start-up sound, then after 2 seconds its running loop. Its scene clip starts it
+// with the clip event "startGen".
 
 #include <string_view>
 
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Component.h"
@@ -12,7 +14,7 @@
 namespace brekka {
 
 /// Generator sounds on its object's own source; the generator's scene animation calls startGen.
-class generatorSound : public engine::Component {
+class generatorSound : public engine::Component, public engine::AnimationEventReceiver {
  public:
   static constexpr std::string_view kTypeName = "generatorSound";
   std::string_view typeName() const override { return kTypeName; }
@@ -28,6 +30,9 @@ class generatorSound : public engine::Component {
   void startGen();
   /// Plays the own source with the clip the scene gave it.
   void runGen();
+
+  /// The clip player's call: answers "startGen" and "runGen".
+  bool onAnimationEvent(std::string_view operation) override;
 
   /// Takes the sound source of its own object.
   void awake() override;

@@ -1,5 +1,7 @@
 #pragma once
-// The sauna room's volume: who is inside, for the brain's sauna timers.
+// The sauna room's volume: who is inside, for the brain's sauna timers. Brekka counts as inside
+// while she stands in it, not while only her reach (her proximity sphere, a trigger on her own
+// object) touches it from the anteroom or through a wall.
 
 #include <string_view>
 
@@ -7,6 +9,8 @@
 #include "engine/scene/ComponentRegistry.h"
 
 namespace brekka {
+
+class EnemyAIBrekka;
 
 /// On the sauna room's trigger volume; writes the sauna flags of Brekka's brain.
 class BastuTrigger : public engine::Component {
@@ -22,10 +26,22 @@ class BastuTrigger : public engine::Component {
 
   engine::Ref<engine::SceneObject> brekka;  ///< carries EnemyAIBrekka
 
-  /// Engine call: the player hides here; Brekka is in the sauna.
+  /// Engine call: the player hides here; Brekka standing in the volume is in the sauna.
   void onTriggerEnter(engine::SceneObject& other) override;
+  /// Engine call: Brekka steps in or out of the volume while her reach still touches it.
+  void onTriggerStay(engine::SceneObject& other) override;
   /// Engine call: the player no longer hides; Brekka is out unless barred in; her timers restart.
   void onTriggerExit(engine::SceneObject& other) override;
+
+ private:
+  /// True when `other`'s position lies within one of this object's box colliders.
+  bool holds(const engine::SceneObject& other) const;
+  /// Brekka in or out of the volume, by where she stands.
+  void follow(EnemyAIBrekka& brain, const engine::SceneObject& her);
+  /// She leaves: out unless the bar is down; both timers start again.
+  static void leave(EnemyAIBrekka& brain);
+
+  bool brekkaInside_ = false;  ///< she stood in the volume at the last contact
 };
 
 }  // namespace brekka

@@ -83,10 +83,6 @@ class Outside : public shipped_game::ShippedGame {
     EXPECT_TRUE(runUntil(done, seconds)) << "stopped at " << at().x << ", " << at().z;
     letGo();
   }
-  /// The back room's woodpile stands in the back door's way (it leaves 0.96 m beside the open
-  /// leaf; the player needs 1.06 m); until it is moved, the walks out take it away.
-  void clearTheBackDoor() { engine().scene().find("Woodpile")->setActive(false); }
-
   /// The volumes of the house's loop, the yard's loop and the night wind.
   struct Volumes {
     float house, yard, wind;
@@ -122,7 +118,6 @@ class Outside : public shipped_game::ShippedGame {
 // volume's fade-down of the wind is still under way when the player reaches the outside one.
 TEST_F(Outside, TheBackDoorsVolumesSwapTheLoopsAndRaiseAndLowerTheWind) {
   upAndAlone();
-  clearTheBackDoor();
   standAt(27.35f, 15.0f, 0.0f);
   const Volumes before = volumes();
   EXPECT_FLOAT_EQ(before.house, 0.1f) << "the house's loop is up at the start of the day";
@@ -188,7 +183,6 @@ TEST_F(Outside, TheForestAndTheFenceCloseTheMapAndTheForestCreaksNearby) {
 // house's, the wind sinks, and the landing at the bottom sounds once.
 TEST_F(Outside, DroppingDownTheWellSwapsTheLoopsAndSoundsTheLandingOnce) {
   upAndAlone();
-  clearTheBackDoor();
   standAt(27.35f, 15.0f, 0.0f);
   walkUntil([&] { return at().z > 27.0f; }, 4.0);
   turnTo(270.0f);
@@ -199,7 +193,7 @@ TEST_F(Outside, DroppingDownTheWellSwapsTheLoopsAndSoundsTheLandingOnce) {
   rooms();
   // Up on the curb's south side, as a jump leaves a player, then a step north into the shaft.
   standAt(6.0f, 0.75f, 28.85f, 0.0f);
-  engine::SceneObject* landing = named("WellLandSound");
+  engine::SceneObject* landing = named("WellLanding");
   ASSERT_NE(landing, nullptr);
   EXPECT_FALSE(landing->activeSelf()) << "the landing waits for a fall";
   const int thuds = started("fall_thud");
@@ -217,7 +211,9 @@ TEST_F(Outside, DroppingDownTheWellSwapsTheLoopsAndSoundsTheLandingOnce) {
   const std::vector<std::string> lines = rooms();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "player in well"), lines.end());
   const Volumes down = volumes();
-  EXPECT_FLOAT_EQ(down.house, 0.1f);
+  EXPECT_FLOAT_EQ(down.house, 0.0f) << "the house's loop stays silent down here";
+  EXPECT_FLOAT_EQ(engine().scene().find("TunnelAmbience")->getComponent<engine::AudioSource>()->volume(), 0.1f)
+      << "the tunnel's loop takes over from the yard's";
   EXPECT_FLOAT_EQ(down.yard, 0.0f);
   EXPECT_FLOAT_EQ(down.wind, 0.15f);
 }

@@ -39,12 +39,13 @@ const std::map<std::string, bool>& expectedSounds() {
           "shotgun_shot", "shotgun_load", "shotgun_empty", "crossbow_shoot", "crossbow_load", "sword_swing",
           "painting_piece_place", "mannequin_turn", "plank_off", "spray_hiss", "ghost_girl_pain", "ghost_girl_die",
           "music_book", "camera_beep", "cardboard_thud", "planks_clatter", "fall_wood", "fall_metal",
-          "fall_china", "fall_glass", "fall_frame_1", "fall_frame_2"}) {
+          "fall_china", "fall_glass", "fall_frame_1", "fall_frame_2", "generator_start"}) {
       s[name] = false;
     }
     for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",
                              "music_calm", "music_hunt", "music_teddy", "generator_hum", "bats_flutter",
-                             "music_fight", "music_head_hunt", "music_screen", "fan_hum", "forest_creak"}) {
+                             "music_fight", "music_head_hunt", "music_screen", "fan_hum", "forest_creak",
+                             "pipe_drip"}) {
       s[name] = true;
     }
     return s;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "audio/FadeNightSound.h"
@@ -7,6 +8,8 @@
 #include "audio/StopAllSound.h"
 #include "audio/fadecrickers.h"
 #include "audio/generatorSound.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipPlayer.h"
 #include "tests/audio/AudioFixture.h"
 
 namespace {
@@ -137,13 +140,24 @@ TEST(fadecrickers, ReachFullVolumeAboutFiveSecondsAfterTheirSevenSecondDelay) {
   EXPECT_FLOAT_EQ(source.volume(), 1.0f) << "held by the source's clamp";
 }
 
+// A generator whose own source loops "running" and whose start-up sound is "starting".
+struct Generator {
+  explicit Generator(AudioRig& rig)
+      : object(rig.scene().create("Generator")),
+        source(rig.sourceOn(object, 1.0f, &rig.clip("running", 60.0))),
+        generator(object.addComponent<brekka::generatorSound>()) {
+    source.loop = true;
+    generator.generatorStart = &rig.clip("starting", 3.0);
+  }
+  engine::SceneObject& object;
+  engine::AudioSource& source;
+  brekka::generatorSound& generator;
+};
+
 TEST(generatorSound, StartsUpThenRunsTheSourcesOwnClipTwoSecondsLater) {
   AudioRig rig;
-  auto& object = rig.scene().create("Generator");
-  auto& source = rig.sourceOn(object, 1.0f, &rig.clip("running", 60.0));
-  source.loop = true;
-  auto& generator = object.addComponent<brekka::generatorSound>();
-  generator.generatorStart = &rig.clip("starting", 3.0);
+  Generator g(rig);
+  auto& generator = g.generator;
   generator.generatorRun = &rig.clip("runField", 60.0);
   rig.driver.step();
 
@@ -157,6 +171,31 @@ TEST(generatorSound, StartsUpThenRunsTheSourcesOwnClipTwoSecondsLater) {
   EXPECT_EQ(rig.playing("running").size(), 1u);
   EXPECT_EQ(rig.playing("starting").size(), 1u) << "the start-up sound plays on over the run";
   EXPECT_EQ(rig.started("runField"), 0) << "runGen plays the clip the scene put on the source";
+}
+
+// The generator's scene clip starts it: its "startGen" event plays the start-up at once and the
+// running loop 2 s later; other events are not the generator's.
+TEST(generatorSound, ItsClipsStartGenEventStartsItUp) {
+  AudioRig rig;
+  Generator g(rig);
+  auto start = std::make_unique<engine::AnimationClip>("start", 1.0f, engine::WrapMode::Once);
+  start->addEvent({0.5f, "startGen"});
+  auto& clips = g.object.addComponent<engine::ClipPlayer>();
+  clips.addClip(static_cast<const engine::AnimationClip&>(rig.driver.engine().assets().add(std::move(start))));
+  rig.driver.step();
+
+  clips.play("start");
+  rig.driver.seconds(0.45);
+  EXPECT_EQ(rig.started("starting"), 0);
+  rig.driver.seconds(0.1);
+  EXPECT_EQ(rig.started("starting"), 1);
+  rig.driver.seconds(2.0);
+  EXPECT_EQ(rig.playing("running").size(), 1u);
+  rig.driver.seconds(2.0);
+  EXPECT_EQ(rig.started("starting"), 1) << "a once clip starts it once";
+  EXPECT_EQ(rig.started("running"), 1);
+
+  EXPECT_FALSE(g.generator.onAnimationEvent("step")) << "only startGen and runGen are answered";
 }
 
 TEST(StopAllSound, PausesEverySoundAndResumesItWhereItWas) {

@@ -7,6 +7,7 @@
 #include "enemy/BastuTrigger.h"
 #include "enemy/TriggerBastu.h"
 #include "engine/nav/NavObstacle.h"
+#include "engine/physics/BoxCollider.h"
 #include "tests/enemy/ReactionFixture.h"
 #include "tests/support/JournalTexts.h"
 
@@ -107,12 +108,21 @@ TEST(ReactionSauna, AHeaterSwitchedOffAndOnLetsTheDoorGiveWayFirst) {
   EXPECT_TRUE(b.bastuKilled) << "20 s of heat instead of 15";
 }
 
+// The sauna's volume, a box 4 m across round the spot where Brekka stands.
 struct Room : Reactions {
   Room() {
-    engine::SceneObject& volume = object("BastuVolume");
-    trigger = &volume.addComponent<brekka::BastuTrigger>();
-    trigger->brekka = find("BrekkaParent");
+    her = find("BrekkaParent");
+    volume = &object("BastuVolume", her->transform().position() + glm::vec3(0, 1, 0));
+    auto& box = volume->addComponent<engine::BoxCollider>();
+    box.size = glm::vec3(4.0f);
+    box.isTrigger = true;
+    trigger = &volume->addComponent<brekka::BastuTrigger>();
+    trigger->brekka = her;
   }
+  /// Brekka put `offset` from the spot under the volume's middle where she stood.
+  void place(glm::vec3 offset) { her->transform().setPosition(volume->transform().position() + offset - glm::vec3(0, 1, 0)); }
+  engine::SceneObject* her = nullptr;
+  engine::SceneObject* volume = nullptr;
   brekka::BastuTrigger* trigger = nullptr;
 };
 
@@ -148,6 +158,30 @@ TEST_P(ReactionSaunaLeave, ResetsBothTimers) {
   EXPECT_EQ(b.brekkaInBastu, c.stillInside);
   EXPECT_EQ(b.bastuTimer, 15.0f);
   EXPECT_EQ(b.bastuDoorTimer, 20.0f);
+}
+
+// Her reach (a trigger sphere on her own object) touches the volume from outside the sauna; she
+// counts as inside only while she stands in it, and walking out within reach is leaving.
+TEST(ReactionSaunaRoom, OnlyHerStandingInsideCountsNotHerReach) {
+  Room room;
+  auto& b = room.real();
+  room.place({3.0f, 0, 0});
+  room.trigger->onTriggerEnter(*room.her);
+  EXPECT_FALSE(b.brekkaInBastu) << "only her reach touches the volume";
+  room.place({0.5f, 0, 0});
+  room.trigger->onTriggerStay(*room.her);
+  EXPECT_TRUE(b.brekkaInBastu) << "she stepped in";
+  b.bastuTimer = 3.0f;
+  room.place({3.0f, 0, 0});
+  room.trigger->onTriggerStay(*room.her);
+  EXPECT_FALSE(b.brekkaInBastu) << "she walked out, her reach still touching";
+  EXPECT_EQ(b.bastuTimer, 15.0f);
+  b.bastuBomNere = true;
+  room.place({0, 0, 0});
+  room.trigger->onTriggerStay(*room.her);
+  room.place({3.0f, 0, 0});
+  room.trigger->onTriggerStay(*room.her);
+  EXPECT_TRUE(b.brekkaInBastu) << "barred in, she still counts as inside";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bar, ReactionSaunaLeave,

@@ -48,6 +48,7 @@ const std::vector<SoundRecipe>& soundRecipes() {
     addAtticSounds(all);
     addGroundSounds(all);
     addOutsideSounds(all);
+    addCellarSounds(all);
     return all;
   }();
   return list;

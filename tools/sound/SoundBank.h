@@ -46,5 +46,6 @@ void addScoreSounds(std::vector<SoundRecipe>& list);
 void addAtticSounds(std::vector<SoundRecipe>& list);
 void addGroundSounds(std::vector<SoundRecipe>& list);
 void addOutsideSounds(std::vector<SoundRecipe>& list);
+void addCellarSounds(std::vector<SoundRecipe>& list);
 
 }  // namespace soundgen

@@ -14,6 +14,7 @@
 #include "engine/physics/BulletObjects.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/OverlapMemo.h"
 #include "engine/physics/RayQuery.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TriggerScan.h"
@@ -102,7 +103,7 @@ struct PhysicsWorld::Bullet {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>(*this)) {
+PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>(*this)), overlapMemo_(std::make_unique<OverlapMemo>()) {
   bullet_->world.setGravity(toBullet(gravity_));
 }
 

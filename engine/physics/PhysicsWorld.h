@@ -27,6 +27,7 @@ class btDiscreteDynamicsWorld;
 namespace engine {
 
 class CharacterMover;
+class OverlapMemo;
 class Collider;
 class Component;
 class RigidBody;
@@ -126,6 +127,7 @@ class PhysicsWorld : public System {
   std::vector<RigidBody*> bodies_;
   std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_;
   TriggerTracker tracker_;
+  std::unique_ptr<OverlapMemo> overlapMemo_;
 };
 
 }  // namespace engine

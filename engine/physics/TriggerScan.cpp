@@ -9,6 +9,7 @@
 #include "engine/physics/BulletObjects.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/OverlapMemo.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 
@@ -139,6 +140,7 @@ std::vector<TriggerPair> TriggerScan::run(PhysicsWorld& world) {
   for (Collider* trigger : world.triggerColliders_) scanTrigger(world, *trigger, out);
   sweepBodies(world, out);
   sweepMovers(world, out);
+  world.overlapMemo_->endStep();
   return out;
 }
 
@@ -174,7 +176,10 @@ void TriggerScan::scanTrigger(PhysicsWorld& world, Collider& trigger,
         pose = pose * compound->getChildTransform(static_cast<int>(i));
         part = compound->getChildShape(static_cast<int>(i));
       }
-      if (convexOverlap(shape, self->getWorldTransform(), *part, pose)) found.push_back(c);
+      const OverlapSide a{trigger.id_, &shape, self->getWorldTransform()};
+      const OverlapSide b{c->id_, part, pose};
+      if (world.overlapMemo_->overlap(a, b, [&] { return convexOverlap(shape, a.pose, *part, pose); }))
+        found.push_back(c);
     }
   }
   for (const Collider* c : found) out.push_back(pairOf(trigger, *c));

@@ -27,18 +27,16 @@ bool standsAsBefore(const OverlapSide& now, const OverlapSide& before, const btV
 
 }  // namespace
 
-bool OverlapMemo::overlap(const OverlapSide& a, const OverlapSide& b, const std::function<bool()>& test) {
-  Entry& entry = entries_[{a.id, b.id}];
-  bool known = entry.used != 0 && standsAsBefore(a, entry.a, entry.boundsA) && standsAsBefore(b, entry.b, entry.boundsB);
-  if (!known) {
-    entry.a = a;
-    entry.b = b;
-    entry.boundsA = halfExtents(*a.shape);
-    entry.boundsB = halfExtents(*b.shape);
-    entry.overlapping = test();
-  }
-  entry.used = step_ + 1;
-  return entry.overlapping;
+bool OverlapMemo::remembers(const Entry& entry, const OverlapSide& a, const OverlapSide& b) {
+  return entry.used != 0 && standsAsBefore(a, entry.a, entry.boundsA) && standsAsBefore(b, entry.b, entry.boundsB);
+}
+
+void OverlapMemo::remember(Entry& entry, const OverlapSide& a, const OverlapSide& b, bool overlapping) {
+  entry.a = a;
+  entry.b = b;
+  entry.boundsA = halfExtents(*a.shape);
+  entry.boundsB = halfExtents(*b.shape);
+  entry.overlapping = overlapping;
 }
 
 void OverlapMemo::endStep() {

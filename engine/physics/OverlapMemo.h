@@ -5,7 +5,6 @@
 // answer it had, without running GJK again. Module-internal.
 
 #include <cstdint>
-#include <functional>
 #include <unordered_map>
 #include <utility>
 
@@ -27,7 +26,15 @@ class OverlapMemo {
  public:
   /// Whether `a` and `b` overlap: remembered when both stand as they stood when last asked
   /// (the same shapes, of the same bounds, at the same poses), else `test()`, remembered.
-  bool overlap(const OverlapSide& a, const OverlapSide& b, const std::function<bool()>& test);
+  /// `test` is any callable returning bool; taken as a template so the per-step scan makes no
+  /// function object on the heap.
+  template <typename Test>
+  bool overlap(const OverlapSide& a, const OverlapSide& b, Test&& test) {
+    Entry& entry = entries_[{a.id, b.id}];
+    if (!remembers(entry, a, b)) remember(entry, a, b, test());
+    entry.used = step_ + 1;
+    return entry.overlapping;
+  }
   /// Ends a step; answers not asked for in a while are dropped.
   void endStep();
   /// Answers held, for tests.
@@ -42,9 +49,12 @@ class OverlapMemo {
     bool overlapping = false;
     std::uint64_t used = 0;
   };
+  static bool remembers(const Entry& entry, const OverlapSide& a, const OverlapSide& b);
+  static void remember(Entry& entry, const OverlapSide& a, const OverlapSide& b, bool overlapping);
+
   struct PairHash {
     std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& p) const {
-      return std::hash<std::uint64_t>()(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
+      return static_cast<std::size_t>(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
     }
   };
 

@@ -21,7 +21,7 @@
 #include "engine/ui/UiImage.h"
 #include "items/pickUp.h"
 #include "player/CameraFollowExample.h"
-#include "player/bedButton.h"
+#include "player/HidingButtons.h"
 #include "player/bedEyes.h"
 
 namespace brekka {

@@ -12,7 +12,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "game/PreferenceKeys.h"
-#include "player/FPSControllerNEW.h"
+#include "player/playerCrawl.h"
 
 namespace brekka {
 namespace {
@@ -68,8 +68,8 @@ void EnemyEye::update() {
   const glm::vec3 viewport = cam->worldToViewport(player);
   const glm::vec3 apart = player - eye;
   const float squaredDistance = glm::dot(apart, apart);
-  const FPSControllerNEW* crouch = crouchControl();
-  seeRange = sightRange(difficulty(), crouch && crouch->playerCrouch, sight->playerHiding);
+  const playerCrawl* crouch = crouchControl();
+  seeRange = sightRange(difficulty(), crouch && crouch->PlayerHukarSig, sight->playerHiding);
 
   const auto hit = engine::PhysicsWorld::of(*this).linecast(eye, player, static_cast<engine::LayerMask>(layerMask));
   if (!hit) return;
@@ -87,8 +87,8 @@ void EnemyEye::update() {
 
 EnemyAIBrekka* EnemyEye::brain() const { return brekka ? brekka->getComponent<EnemyAIBrekka>() : nullptr; }
 
-FPSControllerNEW* EnemyEye::crouchControl() const {
-  return playerCrouch ? playerCrouch->getComponent<FPSControllerNEW>() : nullptr;
+playerCrawl* EnemyEye::crouchControl() const {
+  return playerCrouch ? playerCrouch->getComponent<playerCrawl>() : nullptr;
 }
 
 int EnemyEye::difficulty() const { return engine().preferences().getInt(kDifficultyKey, 0); }

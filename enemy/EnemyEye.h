@@ -20,7 +20,7 @@ class Transform;
 namespace brekka {
 
 class EnemyAIBrekka;
-class FPSControllerNEW;
+class playerCrawl;
 
 /// The eye on Brekka's head ("BrekkaEyes"); its object also carries the camera used for the view
 /// test. With a reference unset the eye leaves seePlayer alone.
@@ -42,7 +42,7 @@ class EnemyEye : public engine::Component {
   engine::Ref<engine::Camera> cam;          ///< the camera on this eye's own object, taken at start; view test only
   engine::Ref<engine::SceneObject> brekka;  ///< carries EnemyAIBrekka, whose seePlayer the eye writes
   float seeRange = kStartRange;           ///< sight range as a squared distance, units squared; recomputed every frame
-  /// Carries FPSControllerNEW, whose playerCrouch is set while the player crouches.
+  /// Carries playerCrawl, whose PlayerHukarSig is set while the player crouches.
   engine::Ref<engine::SceneObject> playerCrouch;
 
   /// The squared sight range for a "DiffData" level and the player's cover, units squared.
@@ -56,7 +56,7 @@ class EnemyEye : public engine::Component {
 
  private:
   EnemyAIBrekka* brain() const;
-  FPSControllerNEW* crouchControl() const;
+  playerCrawl* crouchControl() const;
   int difficulty() const;
 };
 

@@ -15,7 +15,8 @@
 #include "player/SoundEffectsPlayerInBed.h"
 #include "player/playerCrawl.h"
 #include "player/playerInBeartrap.h"
-#include "player/bedButton.h"
+#include "player/HidingButtons.h"
+#include "player/HidingTriggers.h"
 
 namespace brekka {
 
@@ -40,6 +41,10 @@ void registerPlayerTypes(engine::ComponentRegistry& registry) {
   bedButton::registerType(registry);
   bedButton2::registerType(registry);
   bedButton3::registerType(registry);
+  coffinButton::registerType(registry);
+  coffinButtonBackyard::registerType(registry);
+  insideCarButton::registerType(registry);
+  registerHidingTriggers(registry);
 }
 
 }  // namespace brekka

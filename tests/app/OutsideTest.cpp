@@ -292,7 +292,7 @@ TEST_F(Outside, ThePlansNamedPiecesStandAtTheirPlacesTaggedAndHiddenAsPlanned) {
       {"dunkPlace3", {38.0f, 1.0f, 32.12f}, "Untagged", false},
       {"CoffinBYSpot", {42, 0, 28.5f}, "Untagged", true},
       {"CoffinLockBY", {44, 1.5f, 30}, "Untagged", true},
-      {"CoffinHead2", {44, 0.95f, 29.6f}, "Untagged", false},
+      {"CoffinHead2", {44, 1.48f, 29.5f}, "Untagged", false},
       {"PlayerCoffinBYPos", {42.4f, 1.46f, 28.5f}, "Untagged", true},
   };
   for (const Case& c : cases) {

@@ -36,7 +36,6 @@ TEST(CaughtRegistrationTest, EveryTypeHasAllItsFields) {
         "playerStop",   "playerStopscript", "MainCam",         "startFOV",    "stopFOV",       "soundHolder",
         "soundPlaying", "gameController"}},
       {"playerInBeartrap", {}},
-      {"playerCrawl", {}},
       {"openDoors", {"playerTaken"}},
       {"pickUp", {"playerTaken", "playerInPrison", "dropObject"}},
       {"InventoryController", {}},

@@ -74,12 +74,6 @@ TEST(EndOfDayRegistration, EveryTypeHasAllItsFieldsInOrder) {
         "BrekkaStartPos4", "timerCount", "startTimer", "RandomNR", "playerFallDead"}},
       {"playerResetFloor", {"player", "playerResetPos"}},
       {"resetFloorTrigger", {"bats", "triggerHolder"}},
-      {"bedButton", {"PlayerHiding"}},
-      {"bedButton2", {"PlayerHiding"}},
-      {"bedButton3", {"PlayerHiding"}},
-      {"bedEyes", {"lookAtBrekka", "playerStopscript"}},
-      {"bedEyes2", {"lookAtBrekka", "playerStopscript"}},
-      {"bedEyes3", {"lookAtBrekka", "playerStopscript"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);

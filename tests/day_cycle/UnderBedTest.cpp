@@ -17,7 +17,7 @@
 #include "engine/ui/UiImage.h"
 #include "items/pickUp.h"
 #include "player/CameraFollowExample.h"
-#include "player/bedButton.h"
+#include "player/HidingButtons.h"
 #include "player/bedEyes.h"
 #include "tests/day_cycle/SpineFixture.h"
 #include "tests/support/GlmExpect.h"

@@ -37,7 +37,7 @@ TEST(SightRange, ByLevelAndCoverComparedWithTheSquaredDistance) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << (c.crouching ? " crouching" : "")
                                     << (c.hiding ? " hiding" : ""));
     SightScene s(c.level);
-    s.controller->playerCrouch = c.crouching;
+    s.crouch->PlayerHukarSig = c.crouching;
     s.brain->playerHiding = c.hiding;
     const float range = std::sqrt(c.squaredRange);
     if (c.hiding) {
@@ -69,7 +69,7 @@ TEST(SightRange, TwentyFiveUnitsAwayIsSeenOnNormalButNotOnEasy) {
                                     << (c.crouchingInHiding ? " crouching in a hiding volume" : ""));
     SightScene s(c.level);
     if (c.crouchingInHiding) {
-      s.controller->playerCrouch = s.brain->playerHiding = true;
+      s.crouch->PlayerHukarSig = s.brain->playerHiding = true;
       hidingVolumeAt(s, c.metres);
     }
     s.playerAhead(c.metres);

@@ -6,7 +6,7 @@
 //   line of sight passes through, so her own body never blocks it;
 // - her eye "BrekkaEyes" 1.6 m up, with a camera (60° vertical, 16:9) and the EnemyEye;
 // - the player, "Player" (tag "Player"): a kinematic body with a capsule, the eye's target, and a
-//   switched-off FPSControllerNEW whose playerCrouch the eye reads.
+//   switched-off playerCrawl (the crouch button's) whose PlayerHukarSig the eye reads.
 // Casts see the world as of the last physics step, so a move takes effect in the next frame.
 
 #include <memory>
@@ -26,7 +26,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
-#include "player/FPSControllerNEW.h"
+#include "player/playerCrawl.h"
 #include "tests/support/FrameDriver.h"
 
 namespace sight_fixture {
@@ -93,7 +93,7 @@ struct SightScene {
   engine::SceneObject* eyeObject = nullptr;
   brekka::EnemyEye* eye = nullptr;
   engine::SceneObject* player = nullptr;
-  brekka::FPSControllerNEW* controller = nullptr;
+  brekka::playerCrawl* crouch = nullptr;
 
  private:
   static engine::SceneObject& bodyIn(engine::Scene& s, const std::string& name, const std::string& tag,
@@ -121,8 +121,8 @@ struct SightScene {
   }
   void makePlayer(engine::Scene& s) {
     player = &bodyIn(s, "Player", "Player", kEyePoint + glm::vec3(0.0f, 0.0f, 5.0f));
-    controller = &player->addComponent<brekka::FPSControllerNEW>();
-    controller->setEnabled(false);
+    crouch = &player->addComponent<brekka::playerCrawl>();
+    crouch->setEnabled(false);
     eye->target = &player->transform();
     eye->playerCrouch = player;
   }

@@ -41,7 +41,20 @@ using Names = std::vector<std::string>;
 
 }  // namespace
 
+// The six hide buttons share one shape: the view rig is "underBed" for the beds, "inCoffin" for the
+// rest, and the coffins add their lid.
+Names hidingButton(const std::string& rig, const Names& extra) {
+  Names fields{"player",  "brekka",         rig,         "underBedCam",       "PlayerHiding",
+               "joystick", "crouchButton",  "dropButtonHolder", "shootButtonHolder", "shootGunButtonHolder",
+               "pickupButton", "openDoorButton", "mittenRing", "soundHolder",   "hideTexture",
+               "UnhideTexture", "button"};
+  fields.insert(fields.end(), extra.begin(), extra.end());
+  return fields;
+}
+
 TEST_F(Registry, EveryTypeHasAllItsFieldsInOrder) {
+  const Names eyes{"lookAtBrekka", "brekka", "speed", "playerStop", "playerStopscript"};
+  const Names lid{"coffinLock", "lockRotXNer", "lockRotXUpp"};
   struct Case {
     const char* type;
     Names fields;
@@ -64,6 +77,23 @@ TEST_F(Registry, EveryTypeHasAllItsFieldsInOrder) {
       {"playerLandBR", {"soundHolder"}},
       {"houseRoom", {"room"}},
       {"playerRoom", {}},
+      {"playerCrawl", {"player", "playerHead", "soundHolder", "PlayerHukarSig", "standTexture", "crouchTexture", "button"}},
+      {"bedEyes", eyes},
+      {"bedEyes2", eyes},
+      {"bedEyes3", eyes},
+      {"bedButton", hidingButton("underBed", {})},
+      {"bedButton2", hidingButton("underBed", {})},
+      {"bedButton3", hidingButton("underBed", {})},
+      {"coffinButton", hidingButton("inCoffin", lid)},
+      {"coffinButtonBackyard", hidingButton("inCoffin", lid)},
+      {"insideCarButton", hidingButton("inCoffin", {})},
+      {"bedTrigger", {"button"}},
+      {"crawlHoleTrigger", {"brekka", "brekkaEyes", "crouchButton"}},
+      {"crawlVentilTrumma", {"brekka", "brekkaEyes", "crouchButton"}},
+      {"hideTrigger", {"brekka"}},
+      {"hideCrouchButton", {"crouchButton"}},
+      {"gardeTrigger", {"brekka"}},
+      {"soundEffectsBeds", {"PCaught"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);

@@ -57,15 +57,15 @@ void InputMapper::onKey(const KeyEvent& event) {
 
   if (event.down && (event.key == kPointerKey || event.key == kMenuKey)) captured_ = !captured_;
   if (event.down && event.key == kJumpKey) startJump();
-  if (const ButtonBinding* binding = bindingFor(event.key)) {
-    event.down ? press(binding->object) : release(binding->object);
+  for (const ButtonBinding& binding : bindingsFor(event.key)) {
+    event.down ? press(binding.object) : release(binding.object);
   }
 }
 
 void InputMapper::onPadButton(const PadButtonEvent& event) {
   if (event.down && event.button == kJumpButton) startJump();
-  if (const ButtonBinding* binding = bindingFor(event.button)) {
-    event.down ? press(binding->object) : release(binding->object);
+  for (const ButtonBinding& binding : bindingsFor(event.button)) {
+    event.down ? press(binding.object) : release(binding.object);
   }
 }
 

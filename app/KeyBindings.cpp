@@ -1,34 +1,39 @@
 #include "app/KeyBindings.h"
 
+#include <algorithm>
 #include <array>
 
 namespace app {
 namespace {
 
-constexpr std::array<ButtonBinding, 4> kBindings{{
+// The rows of one key stand together, so a key's bindings are one run of the table.
+constexpr std::array<ButtonBinding, 10> kBindings{{
     {Key::C, PadButton::B, "PlayerHukarSigButton"},
     {Key::E, PadButton::X, "PickUpButton"},
     {Key::F, PadButton::Y, "OpenButton"},
+    {Key::H, PadButton::LeftShoulder, "BedButton1"},
+    {Key::H, PadButton::LeftShoulder, "BedButton2"},
+    {Key::H, PadButton::LeftShoulder, "BedButton3"},
+    {Key::H, PadButton::LeftShoulder, "CoffinButton1"},
+    {Key::H, PadButton::LeftShoulder, "CoffinButton2"},
+    {Key::H, PadButton::LeftShoulder, "CarButton"},
     {Key::Escape, PadButton::Start, "OptionButton"},
 }};
+
+template <typename Control>
+std::span<const ButtonBinding> runOf(Control control, Control ButtonBinding::*member) {
+  auto first = std::find_if(kBindings.begin(), kBindings.end(), [&](const ButtonBinding& b) { return b.*member == control; });
+  auto last = std::find_if(first, kBindings.end(), [&](const ButtonBinding& b) { return b.*member != control; });
+  return {first, last};
+}
 
 }  // namespace
 
 std::span<const ButtonBinding> buttonBindings() { return kBindings; }
 
-const ButtonBinding* bindingFor(Key key) {
-  for (const ButtonBinding& b : kBindings) {
-    if (b.key == key) return &b;
-  }
-  return nullptr;
-}
+std::span<const ButtonBinding> bindingsFor(Key key) { return runOf(key, &ButtonBinding::key); }
 
-const ButtonBinding* bindingFor(PadButton button) {
-  for (const ButtonBinding& b : kBindings) {
-    if (b.pad == button) return &b;
-  }
-  return nullptr;
-}
+std::span<const ButtonBinding> bindingsFor(PadButton button) { return runOf(button, &ButtonBinding::pad); }
 
 std::optional<glm::vec2> movementOf(Key key) {
   switch (key) {

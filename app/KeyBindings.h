@@ -12,7 +12,8 @@
 
 namespace app {
 
-/// A key and a pad button that both press one on-screen button, named by its object.
+/// A key and a pad button that both press one on-screen button, named by its object. A key may
+/// press several buttons (the hide key: whichever hiding place's button is shown).
 struct ButtonBinding {
   Key key;
   PadButton pad;
@@ -22,10 +23,10 @@ struct ButtonBinding {
 /// Every key and pad button that presses an on-screen button, in a fixed order.
 std::span<const ButtonBinding> buttonBindings();
 
-/// The binding of `key`, or nullptr when the key presses no on-screen button.
-const ButtonBinding* bindingFor(Key key);
-/// The binding of `button`, or nullptr when the button presses no on-screen button.
-const ButtonBinding* bindingFor(PadButton button);
+/// The bindings of `key`; empty when the key presses no on-screen button.
+std::span<const ButtonBinding> bindingsFor(Key key);
+/// The bindings of `button`; empty when the button presses no on-screen button.
+std::span<const ButtonBinding> bindingsFor(PadButton button);
 
 /// The movement a held key gives, as a stick direction (x right, y forward); nullopt for other keys.
 std::optional<glm::vec2> movementOf(Key key);

@@ -27,15 +27,16 @@ struct LineError {
   std::string what;
 };
 
-constexpr std::array<std::pair<std::string_view, Key>, 14> kKeys{{
+constexpr std::array<std::pair<std::string_view, Key>, 15> kKeys{{
     {"W", Key::W}, {"A", Key::A}, {"S", Key::S}, {"D", Key::D}, {"Up", Key::Up}, {"Down", Key::Down},
     {"Left", Key::Left}, {"Right", Key::Right}, {"Space", Key::Space}, {"C", Key::C}, {"E", Key::E},
-    {"F", Key::F}, {"Escape", Key::Escape}, {"Tab", Key::Tab},
+    {"F", Key::F}, {"H", Key::H}, {"Escape", Key::Escape}, {"Tab", Key::Tab},
 }};
-constexpr std::array<std::pair<std::string_view, PadButton>, 5> kPadButtons{{
-    {"A", PadButton::A}, {"B", PadButton::B}, {"X", PadButton::X}, {"Y", PadButton::Y}, {"Start", PadButton::Start},
+constexpr std::array<std::pair<std::string_view, PadButton>, 6> kPadButtons{{
+    {"A", PadButton::A}, {"B", PadButton::B}, {"X", PadButton::X}, {"Y", PadButton::Y}, {"LB", PadButton::LeftShoulder},
+    {"Start", PadButton::Start},
 }};
-constexpr std::string_view kKeyList = "W, A, S, D, Up, Down, Left, Right, Space, C, E, F, Escape or Tab";
+constexpr std::string_view kKeyList = "W, A, S, D, Up, Down, Left, Right, Space, C, E, F, H, Escape or Tab";
 constexpr std::string_view kDirections = "forward, back, left, right, forward-left, forward-right, back-left or back-right";
 constexpr double kDefaultPressSeconds = 0.1;
 constexpr double kDefaultWaitUntilSeconds = 60.0;
@@ -135,11 +136,11 @@ Key keyOf(Words& w) {
 }
 
 PadButton padButtonOf(Words& w) {
-  std::string name = w.word("a pad button: A, B, X, Y or Start");
+  std::string name = w.word("a pad button: A, B, X, Y, LB or Start");
   for (const auto& [word, button] : kPadButtons) {
     if (sameWord(word, name)) return button;
   }
-  throw LineError{"expected a pad button: A, B, X, Y or Start, got \"" + name + "\""};
+  throw LineError{"expected a pad button: A, B, X, Y, LB or Start, got \"" + name + "\""};
 }
 
 glm::vec2 pairOf(Words& w, std::string_view what) {

@@ -22,6 +22,7 @@ std::optional<Key> keyOf(SDL_Scancode code) {
     case SDL_SCANCODE_C: return Key::C;
     case SDL_SCANCODE_E: return Key::E;
     case SDL_SCANCODE_F: return Key::F;
+    case SDL_SCANCODE_H: return Key::H;
     case SDL_SCANCODE_ESCAPE: return Key::Escape;
     case SDL_SCANCODE_TAB: return Key::Tab;
     default: return std::nullopt;
@@ -34,6 +35,7 @@ std::optional<PadButton> padButtonOf(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
     case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
     case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
     case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
     default: return std::nullopt;
   }

@@ -63,6 +63,9 @@ void EnemyEye::start() {
 void EnemyEye::update() {
   EnemyAIBrekka* sight = brain();
   if (!cam || !myTransform || !target || !sight) return;
+  // A player switched off (hidden in a bed, a coffin, the car, or mid-jump through the window) is
+  // not looked for: what she saw as the player went counts until her brain acts on it.
+  if (!target->object().activeInHierarchy()) return;
   const glm::vec3 eye = myTransform->position();
   const glm::vec3 player = target->position();
   const glm::vec3 viewport = cam->worldToViewport(player);

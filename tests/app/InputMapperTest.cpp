@@ -132,6 +132,28 @@ TEST(InputMapper, SpaceIsADoubleTapOnTheMovementStick) {
   }
 }
 
+// H and the left shoulder press the hide button of whichever hiding place the player stands at:
+// of the six, only the one shown is touched.
+TEST(InputMapper, TheHideKeyPressesTheOneHideButtonShown) {
+  const std::vector<DesktopEvent> presses{app::KeyEvent{Key::H, true}, app::PadButtonEvent{PadButton::LeftShoulder, true}};
+  const std::vector<DesktopEvent> releases{app::KeyEvent{Key::H, false},
+                                           app::PadButtonEvent{PadButton::LeftShoulder, false}};
+  for (std::size_t i = 0; i < presses.size(); ++i) {
+    MapperRig rig;
+    for (const app::ButtonBinding& b : app::bindingsFor(Key::H)) {
+      rig.driver.scene().find(b.object)->setActive(b.object == "CoffinButton2");
+    }
+    ASSERT_EQ(app::bindingsFor(Key::H).size(), 6u);
+    rig.send(presses[i]);
+    rig.frames(2);
+    ASSERT_EQ(rig.input.touchCount(), 1);
+    EXPECT_EQ(rig.input.touches()[0].position, rig.centreOf("CoffinButton2"));
+    rig.send(releases[i]);
+    rig.frame();
+    EXPECT_EQ(rig.input.touches()[0].phase, engine::TouchPhase::Ended);
+  }
+}
+
 TEST(InputMapper, BoundKeysAndPadButtonsHoldATouchOnTheirButtonsCentre) {
   struct Case {
     DesktopEvent press, release;

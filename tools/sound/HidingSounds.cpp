@@ -194,26 +194,22 @@ Buffer coffinOut(engine::Random& r) {
   return out;
 }
 
-// Into the car: the latch, the hinge, you climbing in, and the door slammed shut.
-Buffer carIn(engine::Random& r) {
-  Buffer out(1.7);
+// The car door worked once: the latch, the hinge groaning for `swing` seconds as it opens, the
+// clothes as you climb through, and the door shut at `shutAt` with `force` (see doorSlam).
+Buffer carDoor(engine::Random& r, double swing, double shutAt, float force) {
+  Buffer out(shutAt + 0.85);
   layer(out, latch(r), 0.5f);
-  layer(out, hingeGroan(r, 0.35), 0.35f, 0.06);
-  layer(out, rustle(r, 0.35), 0.15f, 0.4);
-  layer(out, doorSlam(r, 1.0f), 1.0f, 0.85);
+  layer(out, hingeGroan(r, swing), 0.35f, 0.06);
+  layer(out, rustle(r, 0.35), 0.15f, swing + 0.05);
+  layer(out, doorSlam(r, force), 1.0f, shutAt);
   return out;
 }
 
-// Out of the car: the latch, a longer creak as the door swings wide, and the door pushed shut
-// behind you.
-Buffer carOut(engine::Random& r) {
-  Buffer out(2.0);
-  layer(out, latch(r), 0.55f);
-  layer(out, hingeGroan(r, 0.65), 0.45f, 0.06);
-  layer(out, rustle(r, 0.3), 0.15f, 0.6);
-  layer(out, doorSlam(r, 0.5f), 1.0f, 1.15);
-  return out;
-}
+// Into the car: the door opened a little and slammed shut after you.
+Buffer carIn(engine::Random& r) { return carDoor(r, 0.35, 0.85, 1.0f); }
+
+// Out of the car: the door swung wide and pushed shut behind you.
+Buffer carOut(engine::Random& r) { return carDoor(r, 0.65, 1.15, 0.5f); }
 
 }  // namespace
 

@@ -11,7 +11,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <numbers>
 #include <set>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -39,7 +41,8 @@ const std::map<std::string, bool>& expectedSounds() {
           "shotgun_shot", "shotgun_load", "shotgun_empty", "crossbow_shoot", "crossbow_load", "sword_swing",
           "painting_piece_place", "mannequin_turn", "plank_off", "spray_hiss", "ghost_girl_pain", "ghost_girl_die",
           "music_book", "camera_beep", "cardboard_thud", "planks_clatter", "fall_wood", "fall_metal",
-          "fall_china", "fall_glass", "fall_frame_1", "fall_frame_2", "generator_start"}) {
+          "fall_china", "fall_glass", "fall_frame_1", "fall_frame_2", "generator_start", "crouch_down",
+          "stand_up", "under_bed", "from_bed", "coffin_in", "coffin_out", "car_in", "car_out", "bed_caught"}) {
       s[name] = false;
     }
     for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",
@@ -79,10 +82,49 @@ Seam seamOf(const std::vector<std::int16_t>& s) {
   return seam;
 }
 
-double rms(const std::vector<std::int16_t>& s) {
+double rms(std::span<const std::int16_t> s) {
   double sum = 0.0;
   for (std::int16_t v : s) sum += static_cast<double>(v) * v;
   return std::sqrt(sum / static_cast<double>(s.size())) / 32767.0;
+}
+
+int peakOf(std::span<const std::int16_t> s) {
+  int peak = 0;
+  for (std::int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
+  return peak;
+}
+
+// Seconds until the sound first reaches a twentieth of its peak.
+double onsetOf(std::span<const std::int16_t> s) {
+  const int peak = peakOf(s);
+  const auto first = std::find_if(s.begin(), s.end(), [peak](std::int16_t v) { return std::abs(v) * 20 > peak; });
+  return static_cast<double>(first - s.begin()) / soundgen::kSampleRate;
+}
+
+// Where the loudest 50 ms of the sound begin, in seconds (windows 25 ms apart).
+double loudestAt(std::span<const std::int16_t> s) {
+  const std::size_t window = soundgen::kSampleRate / 20;
+  std::size_t best = 0;
+  double loudest = -1.0;
+  for (std::size_t at = 0; at + window <= s.size(); at += window / 2) {
+    const double level = rms(s.subspan(at, window));
+    if (level > loudest) {
+      loudest = level;
+      best = at;
+    }
+  }
+  return static_cast<double>(best) / soundgen::kSampleRate;
+}
+
+// The sound's brightness in Hz: the frequency of a sine whose sample-to-sample steps are as large
+// against its level as the sound's are (the power-weighted mean frequency).
+double brightnessOf(std::span<const std::int16_t> s) {
+  double level = 0.0, steps = 0.0;
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    level += static_cast<double>(s[i]) * s[i];
+    steps += static_cast<double>(s[i] - s[i - 1]) * (s[i] - s[i - 1]);
+  }
+  return soundgen::kSampleRate / std::numbers::pi * std::asin(std::min(1.0, std::sqrt(steps / level) / 2.0));
 }
 
 // An engine wired as the game wires it, over a content folder of the test's own.
@@ -116,7 +158,7 @@ TEST(SoundGen, EverySoundIsAnAudibleWavTheGameLoads) {
     EXPECT_EQ(clip->sampleRate(), soundgen::kSampleRate);
     EXPECT_GT(clip->length(), 0.25);
     const std::vector<std::int16_t> s = samplesOf(*clip);
-    const auto peak = std::abs(*std::max_element(s.begin(), s.end(), [](int a, int b) { return std::abs(a) < std::abs(b); }));
+    const int peak = peakOf(s);
     EXPECT_GT(peak, 32767 / 4) << "too quiet";
     EXPECT_GT(rms(s), 0.01) << "almost silent";
     if (loop) {
@@ -145,6 +187,63 @@ TEST(SoundGen, BedsAndMusicLastAsLongAsTheyShould) {
     ASSERT_NE(clip, nullptr) << error;
     EXPECT_GE(clip->length(), c.shortest) << c.name;
     EXPECT_LE(clip->length(), c.longest) << c.name;
+  }
+}
+
+// The hiding sounds, each as the player would hear it: it starts at once, is loudest where its
+// main event falls (a knee, the lid, the slam, the stab), has the colour of what makes it, is not
+// clipped and has died away before its end instead of being cut off.
+TEST(SoundGen, HidingSoundsHaveTheShapeOfWhatTheyAre) {
+  GameAssets game;
+  struct Case {
+    const char* name;
+    double shortest, longest;    // seconds
+    double loudFrom, loudTo;     // seconds: where the loudest 50 ms begin
+    double darkest, brightest;   // Hz of brightness
+  };
+  const Case cases[] = {{"crouch_down", 0.4, 1.0, 0.1, 0.25, 1500, 5000}, {"stand_up", 0.5, 1.2, 0.1, 0.6, 1800, 6000},
+                        {"under_bed", 1.0, 2.0, 0.0, 1.2, 1500, 4500},    {"from_bed", 1.0, 2.0, 0.6, 0.8, 1000, 3500},
+                        {"coffin_in", 1.5, 3.0, 0.9, 1.1, 1000, 3500},    {"coffin_out", 1.5, 3.0, 0.0, 1.8, 1200, 4000},
+                        {"car_in", 1.0, 2.2, 0.75, 0.95, 400, 1800},      {"car_out", 1.2, 2.5, 1.05, 1.25, 500, 2000},
+                        {"bed_caught", 1.7, 2.5, 0.0, 0.1, 400, 1600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    const engine::SoundClip* clip = game.load(c.name, error);
+    ASSERT_NE(clip, nullptr) << error;
+    const std::vector<std::int16_t> s = samplesOf(*clip);
+    EXPECT_GE(clip->length(), c.shortest);
+    EXPECT_LE(clip->length(), c.longest);
+    EXPECT_LE(onsetOf(s), 0.005) << "starts late";
+    EXPECT_LT(peakOf(s), 32767 * 99 / 100) << "clipped";
+    const double loudest = loudestAt(s);
+    EXPECT_GE(loudest, c.loudFrom);
+    EXPECT_LE(loudest, c.loudTo);
+    const double brightness = brightnessOf(s);
+    EXPECT_GE(brightness, c.darkest);
+    EXPECT_LE(brightness, c.brightest);
+    // The 50 ms before the closing fade: the ring must be gone by then (quieter than -46 dB).
+    const std::span<const std::int16_t> tail = std::span(s).last(soundgen::kSampleRate * 6 / 100).first(soundgen::kSampleRate / 20);
+    EXPECT_LT(rms(tail), 0.005 * peakOf(s) / 32767.0) << "cut off while still sounding";
+  }
+}
+
+// The sting under the bed is meant to cut through: louder than any footstep, at its peak and
+// over its whole length.
+TEST(SoundGen, TheBedStingIsLouderThanTheSteps) {
+  GameAssets game;
+  std::string error;
+  const engine::SoundClip* sting = game.load("bed_caught", error);
+  ASSERT_NE(sting, nullptr) << error;
+  const std::vector<std::int16_t> stab = samplesOf(*sting);
+  for (const char* name : {"step_floor_1", "step_floor_2", "step_floor_3", "step_floor_4", "step_gravel_1",
+                           "step_gravel_2", "step_gravel_3", "step_gravel_4", "brekka_step_1", "brekka_step_2"}) {
+    SCOPED_TRACE(name);
+    const engine::SoundClip* step = game.load(name, error);
+    ASSERT_NE(step, nullptr) << error;
+    const std::vector<std::int16_t> s = samplesOf(*step);
+    EXPECT_GT(peakOf(stab), peakOf(s));
+    EXPECT_GT(rms(stab), 1.25 * rms(s));
   }
 }
 

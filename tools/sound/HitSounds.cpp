@@ -1,6 +1,7 @@
-// Hits and body sounds: the gong of the day title, the two stings of a catch, falls and
-// landings, the heartbeat and a passing whoosh.
+// Hits and body sounds: the gong of the day title, the stings of a catch, falls and landings,
+// the heartbeat and a passing whoosh.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -61,6 +62,21 @@ Buffer caughtStingNightmare(engine::Random& r) {
   return out;
 }
 
+// Found under the bed: a dissonant string stab that climbs as it fades, a shrill cluster swelling
+// and climbing faster above it, over a low boom; faded out to silence by its end.
+Buffer bedCaught(engine::Random& r) {
+  const double length = 2.1;
+  Buffer out(length);
+  layer(out, cluster({50, 51, 56, 62, 63}, length, -3.0), 1.0f);
+  Buffer shriek = cluster({79, 80, 85}, length, -7.0);
+  shape(shriek, [](double t) { return static_cast<float>(std::min(1.0, 0.3 + t / 0.6)); });
+  layer(out, shriek, 0.4f);
+  layer(out, thump(38.0, 0.6, 0.4), 0.85f);
+  layer(out, burst(r, 0.002, 0.04, Kind::BandPass, 2200.0f, 0.5f), 0.45f);
+  shape(out, [length](double t) { return swell(t, length, 0.0, 0.7); });
+  return out;
+}
+
 // A body landing flat on the floor, with a smaller bounce after it.
 Buffer fallThud(engine::Random& r) {
   Buffer out(0.9);
@@ -107,6 +123,7 @@ void addHitSounds(std::vector<SoundRecipe>& list) {
   list.push_back({"day_title", false, 0.9f, dayTitle});
   list.push_back({"caught_sting", false, 0.98f, caughtSting});
   list.push_back({"caught_sting_nightmare", false, 0.98f, caughtStingNightmare});
+  list.push_back({"bed_caught", false, 0.98f, bedCaught});
   list.push_back({"fall_thud", false, 0.9f, fallThud});
   list.push_back({"jump_land", false, 0.7f, jumpLand});
   list.push_back({"heartbeat", true, 0.85f, heartbeat});

@@ -49,6 +49,7 @@ const std::vector<SoundRecipe>& soundRecipes() {
     addGroundSounds(all);
     addOutsideSounds(all);
     addCellarSounds(all);
+    addHidingSounds(all);
     return all;
   }();
   return list;

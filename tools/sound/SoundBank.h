@@ -47,5 +47,6 @@ void addAtticSounds(std::vector<SoundRecipe>& list);
 void addGroundSounds(std::vector<SoundRecipe>& list);
 void addOutsideSounds(std::vector<SoundRecipe>& list);
 void addCellarSounds(std::vector<SoundRecipe>& list);
+void addHidingSounds(std::vector<SoundRecipe>& list);
 
 }  // namespace soundgen

@@ -31,6 +31,7 @@ namespace {
 
 constexpr float kBedClipFade = 0.3f;   // seconds of the cross-fade into a bed clip
 constexpr float kJoystickAlpha = 0.5f;
+constexpr double kMessageSeconds = 3.0;  // how long a message shows
 const glm::vec4 kEyeGrey{0.588f, 0.588f, 0.588f, 1.0f};
 
 void setAlpha(engine::UiImage* image, float alpha) {
@@ -222,7 +223,7 @@ engine::Sequence startNewDay::wakeUp(const WakeUp& day) {
   auto* controller = componentOf<FPSControllerNEW>(Player);
   auto* footsteps = playerCam ? playerCam->object().getComponent<Footsteps>() : nullptr;
   if (day.day == 2) {
-    show(haveToLeaveText, true);
+    startSequence(showHaveToLeaveText());
     if (controller) controller->day2 = true;
     if (footsteps) footsteps->day2 = true;
   } else if (day.day == 3) {
@@ -232,6 +233,14 @@ engine::Sequence startNewDay::wakeUp(const WakeUp& day) {
   show(joystick, true);
   co_await FadeJoy(0.0f, kJoystickAlpha, 2.0f);
   returnToPlay(day);
+}
+
+// A message shows for 3 s, as every message of the game does; left on, it would cover the
+// middle of the screen for the whole of day two.
+engine::Sequence startNewDay::showHaveToLeaveText() {
+  show(haveToLeaveText, true);
+  co_await engine::waitSeconds(kMessageSeconds);
+  show(haveToLeaveText, false);
 }
 
 engine::Sequence startNewDay::teddyReturn() {

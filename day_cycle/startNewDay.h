@@ -118,6 +118,7 @@ class startNewDay : public engine::Component {
   void setUpPainting();
   engine::Sequence wakeUp(const WakeUp& day);
   engine::Sequence teddyReturn();
+  engine::Sequence showHaveToLeaveText();
   void returnToPlay(const WakeUp& day);
   void gameOver();
   bool paintingComplete() const;

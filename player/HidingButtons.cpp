@@ -26,23 +26,24 @@ struct PlaceRow {
   void (soundEffects::*enterSound)();
   void (soundEffects::*leaveSound)();
   std::string_view rigField;
-  std::string_view where;
+  std::string_view hiding;   // the journal's words: "player hides under bed 1"
+  std::string_view leaving;  // "player leaves bed 1"
 };
 
 using B = EnemyAIBrekka;
 using S = soundEffects;
 constexpr std::array<PlaceRow, 6> kRows{{
     {&B::playerHidingUnderBed, &B::hidingUnderBed1, {0, -90, 0}, {0, 90, 0}, &S::underBed, &S::fromBed, "underBed",
-     "under bed 1"},
+     "under bed 1", "bed 1"},
     {&B::playerHidingUnderBed, &B::hidingUnderBed2, {0, -90, 0}, {0, 0, 0}, &S::underBed, &S::fromBed, "underBed",
-     "under bed 2"},
+     "under bed 2", "bed 2"},
     {&B::playerHidingUnderBed, &B::hidingUnderBed3, {0, -90, 0}, {0, -90, 0}, &S::underBed, &S::fromBed, "underBed",
-     "under bed 3"},
+     "under bed 3", "bed 3"},
     {&B::playerHidingInCoffin, &B::hidingInCoffin4, {0, -180, 0}, {0, 0, 0}, &S::CoffinIn, &S::CoffinUt, "inCoffin",
-     "in the house coffin"},
+     "in the house coffin", "the house coffin"},
     {&B::playerHidingInCoffinBackyard, &B::hidingInCoffinBY, {0, -180, 0}, {0, 0, 0}, &S::CoffinIn, &S::CoffinUt,
-     "inCoffin", "in the backyard coffin"},
-    {&B::playerHidingInCar, &B::hidingInCar, {0, 0, 0}, {0, 0, 0}, &S::CarIn, &S::CarOut, "inCoffin", "in the car"},
+     "inCoffin", "in the backyard coffin", "the backyard coffin"},
+    {&B::playerHidingInCar, &B::hidingInCar, {0, 0, 0}, {0, 0, 0}, &S::CarIn, &S::CarOut, "inCoffin", "in the car", "the car"},
 }};
 
 }  // namespace
@@ -98,7 +99,7 @@ void HidingButton<Place>::enter() {
   showControls(false, true);
   turnLid(lockRotXNer);
   if (auto* sounds = componentOf<soundEffects>(soundHolder)) (sounds->*row.enterSound)();
-  engine().journal().post("player hides " + std::string(row.where));
+  engine().journal().post("player hides " + std::string(row.hiding));
 }
 
 template <HidingPlace Place>
@@ -118,7 +119,7 @@ void HidingButton<Place>::leave() {
   showControls(true, false);
   turnLid(lockRotXUpp);
   if (auto* sounds = componentOf<soundEffects>(soundHolder)) (sounds->*row.leaveSound)();
-  engine().journal().post("player stops hiding " + std::string(row.where));
+  engine().journal().post("player leaves " + std::string(row.leaving));
 }
 
 template <HidingPlace Place>

@@ -1,8 +1,12 @@
 #include "player/HidingTriggers.h"
 
 #include "enemy/EnemyAIBrekka.h"
+#include <string>
+
+#include "engine/core/Engine.h"
 #include "engine/core/ObjectRefs.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "game/Tags.h"
 
 namespace brekka {
@@ -12,6 +16,15 @@ using engine::componentOf;
 using engine::show;
 
 bool isPlayer(const engine::SceneObject& other) { return other.compareTag(kPlayerTag); }
+
+// The journal names a volume by its object, with its parent for one inside a piece
+// ("Door8/HideVolume").
+void post(const engine::Component& volume, std::string_view what) {
+  const engine::SceneObject& object = volume.object();
+  const engine::Transform* parent = object.transform().parent();
+  std::string place = parent ? parent->object().name() + "/" + object.name() : object.name();
+  volume.engine().journal().post("player " + std::string(what) + " " + place);
+}
 
 }  // namespace
 
@@ -52,6 +65,7 @@ void crawlHoleTrigger::onTriggerEnter(engine::SceneObject& other) {
   }
   show(crouchButton.get(), false);
   if (hidesEyes()) show(brekkaEyes.get(), false);
+  post(*this, "hides in");
 }
 
 void crawlHoleTrigger::onTriggerExit(engine::SceneObject& other) {
@@ -59,6 +73,7 @@ void crawlHoleTrigger::onTriggerExit(engine::SceneObject& other) {
   if (auto* brain = componentOf<EnemyAIBrekka>(brekka)) brain->playerInHole = brain->playerHiding = false;
   show(crouchButton.get(), true);
   if (hidesEyes()) show(brekkaEyes.get(), true);
+  post(*this, "leaves");
 }
 
 void hideTrigger::registerType(engine::ComponentRegistry& registry) {
@@ -68,11 +83,13 @@ void hideTrigger::registerType(engine::ComponentRegistry& registry) {
 void hideTrigger::onTriggerEnter(engine::SceneObject& other) {
   if (!isPlayer(other)) return;
   if (auto* brain = componentOf<EnemyAIBrekka>(brekka)) brain->playerHiding = brain->playerInHole = true;
+  post(*this, "hides in");
 }
 
 void hideTrigger::onTriggerExit(engine::SceneObject& other) {
   if (!isPlayer(other)) return;
   if (auto* brain = componentOf<EnemyAIBrekka>(brekka)) brain->playerHiding = brain->playerInHole = false;
+  post(*this, "leaves");
 }
 
 void hideCrouchButton::registerType(engine::ComponentRegistry& registry) {
@@ -94,11 +111,13 @@ void gardeTrigger::registerType(engine::ComponentRegistry& registry) {
 void gardeTrigger::onTriggerEnter(engine::SceneObject& other) {
   if (!isPlayer(other)) return;
   if (auto* brain = componentOf<EnemyAIBrekka>(brekka)) brain->playerHiding = true;
+  post(*this, "hides in");
 }
 
 void gardeTrigger::onTriggerExit(engine::SceneObject& other) {
   if (!isPlayer(other)) return;
   if (auto* brain = componentOf<EnemyAIBrekka>(brekka)) brain->playerHiding = false;
+  post(*this, "leaves");
 }
 
 void registerHidingTriggers(engine::ComponentRegistry& registry) {

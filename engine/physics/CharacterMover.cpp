@@ -37,6 +37,9 @@ constexpr float kClearance = 1e-4f;
 constexpr float kEdgeProbeStep = 0.01f;
 constexpr float kEdgeProbeRise = 0.05f;
 
+// How far apart two points are on the level, metres.
+float levelDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
 btTransform upright(glm::vec3 centre) {
   return btTransform(btQuaternion::getIdentity(), toBullet(centre));
 }
@@ -181,6 +184,12 @@ unsigned CharacterMover::move(glm::vec3 displacement) {
   // A step that lands on ground too steep to stand on would let it climb that slope: walk flat.
   if (step > 0.0f && result.landedSteep && result.position.y > start.y + kMinMove) {
     result = attempt(start, displacement, 0.0f);
+  }
+  // The step's lift can press the top against something low ahead (a beam, a hole's lintel) that
+  // the mover fits under: walk flat when that gets farther.
+  if (step > 0.0f && (result.flags & Above)) {
+    Attempt flat = attempt(start, displacement, 0.0f);
+    if (levelDistance(flat.position, start) > levelDistance(result.position, start) + kMinMove) result = flat;
   }
   placeAt(result.position);
   flags_ = result.flags;

@@ -149,6 +149,21 @@ TEST(PhysicsMover, CrouchesAndStandsWithoutSinkingOrSticking) {
   EXPECT_NEAR(feet(mover), floorFeet, 1e-3f);
 }
 
+// A lintel the mover clears by less than its step offset: the step's lift would press its top
+// against the lintel's edge, so it walks under flat.
+TEST(PhysicsMover, WalksUnderALintelItClearsByLessThanItsStep) {
+  PhysicsScene s;
+  s.floor();
+  CharacterMover& mover = s.mover("walker", {0, 0, 0});
+  const float top = mover.height + kSkin;
+  s.box("lintel", {3, top + 0.1f + 0.5f, 0}, {0.2f, 1, 4});  // its underside 0.1 m over the top
+  ASSERT_GT(mover.stepOffset, 0.1f);
+  walk(s, mover, {0, 0, 0}, 2);
+  walk(s, mover, {2.5f, 0, 0}, 120);
+  EXPECT_GT(mover.transform().position().x, 5.0f) << "stuck at the lintel";
+  EXPECT_NEAR(feet(mover), kSkin, 0.01f);
+}
+
 TEST(PhysicsMover, ReportsTheBodiesItTouchesAndIgnoresWhatItIsToldTo) {
   PhysicsScene s;
   s.floor();

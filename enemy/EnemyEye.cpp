@@ -54,6 +54,8 @@ float EnemyEye::sightRange(int difficulty, bool crouching, bool hiding) {
   return row[2];
 }
 
+void EnemyEye::fixedUpdate() { steppedSinceGone_ = target && !target->object().activeInHierarchy(); }
+
 void EnemyEye::start() {
   layerMask = ~layerMask;
   cam = object().getComponent<engine::Camera>();
@@ -63,9 +65,10 @@ void EnemyEye::start() {
 void EnemyEye::update() {
   EnemyAIBrekka* sight = brain();
   if (!cam || !myTransform || !target || !sight) return;
-  // A player switched off (hidden in a bed, a coffin, the car, or mid-jump through the window) is
-  // not looked for: what she saw as the player went counts until her brain acts on it.
-  if (!target->object().activeInHierarchy()) return;
+  // A player just switched off (hidden in a bed, a coffin, the car) is still where she saw them
+  // until her brain has had a physics step to act on it; the hide button may run before or after
+  // this eye in a frame, and her brain must see the same either way.
+  if (!target->object().activeInHierarchy() && !steppedSinceGone_) return;
   const glm::vec3 eye = myTransform->position();
   const glm::vec3 player = target->position();
   const glm::vec3 viewport = cam->worldToViewport(player);

@@ -53,11 +53,15 @@ class EnemyEye : public engine::Component {
   void start() override;
   /// Engine call, every frame: the sight test.
   void update() override;
+  /// Engine call, every physics step: notes that a switched-off player has been gone for a step.
+  void fixedUpdate() override;
 
  private:
   EnemyAIBrekka* brain() const;
   playerCrawl* crouchControl() const;
   int difficulty() const;
+
+  bool steppedSinceGone_ = false;  // the target has been switched off for at least one physics step
 };
 
 }  // namespace brekka

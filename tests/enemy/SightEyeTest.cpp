@@ -187,3 +187,22 @@ TEST(SightStart, InvertsTheMaskAndSetsTheStartingRangeByLevel) {
 }
 
 }  // namespace
+
+// A player switched off in her view (hiding, behind a bed frame that now blocks the line) stays
+// seen until her brain has had a physics step to act on it: the hide button's place in the frame
+// must not decide whether she saw the player hide.
+TEST(SightLine, APlayerSwitchedOffStaysSeenUntilHerBrainHasHadAStep) {
+  SightScene s(0);
+  s.playerAhead(8.0f);
+  ASSERT_TRUE(s.brain->seePlayer);
+  s.player->setActive(false);
+  s.box("BedFrame", kEyePoint + kAhead * 7.0f, {2.0f, 3.0f, 0.1f});
+  s.driver.engine().frame(0.005f);  // a frame without a physics step
+  EXPECT_TRUE(s.brain->seePlayer);
+  s.frames(1);
+  EXPECT_FALSE(s.brain->seePlayer) << "gone behind the frame, once her brain has stepped";
+  s.player->setActive(true);
+  s.scene().find("BedFrame")->setActive(false);
+  s.frames(2);
+  EXPECT_TRUE(s.brain->seePlayer) << "back in view";
+}

@@ -16,6 +16,8 @@
 #include "player/playerCrawl.h"
 #include "player/playerInBeartrap.h"
 #include "player/bedButton.h"
+#include "player/PlayerWindowController.h"
+#include "player/WindowJumpTriggers.h"
 
 namespace brekka {
 
@@ -40,6 +42,9 @@ void registerPlayerTypes(engine::ComponentRegistry& registry) {
   bedButton::registerType(registry);
   bedButton2::registerType(registry);
   bedButton3::registerType(registry);
+  PlayerWindowController::registerType(registry);
+  CanJumpOut::registerType(registry);
+  CanJumpIn::registerType(registry);
 }
 
 }  // namespace brekka

@@ -3,7 +3,7 @@
 namespace brekka {
 
 void playerCrawl::registerType(engine::ComponentRegistry& registry) {
-  registry.add<playerCrawl>();
+  registry.add<playerCrawl>().field("PlayerHukarSig", &playerCrawl::PlayerHukarSig);
 }
 
 void playerCrawl::standUp() {}

@@ -15,6 +15,8 @@ class playerCrawl : public engine::Component {
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
+  bool PlayerHukarSig = false;  ///< the player is crouched
+
   /// Stands the player up; the fall death calls it.
   virtual void standUp();
 };

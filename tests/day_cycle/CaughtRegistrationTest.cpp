@@ -36,8 +36,10 @@ TEST(CaughtRegistrationTest, EveryTypeHasAllItsFields) {
         "playerStop",   "playerStopscript", "MainCam",         "startFOV",    "stopFOV",       "soundHolder",
         "soundPlaying", "gameController"}},
       {"playerInBeartrap", {}},
-      {"playerCrawl", {}},
-      {"openDoors", {"playerTaken"}},
+      {"playerCrawl", {"PlayerHukarSig"}},
+      {"openDoors",
+       {"layerMask", "openDoorButton", "doorRay", "openTheDoor", "playerTaken", "playSound", "canJumpOut", "canJumpIn",
+        "winController", "checkPcrouch"}},
       {"pickUp", {"playerTaken", "playerInPrison", "dropObject"}},
       {"InventoryController", {}},
   };

@@ -17,6 +17,10 @@ inline constexpr std::string_view kGravelTag = "grus";
 inline constexpr std::string_view kResetFloorTag = "resetfloor";
 /// A noise marker she walks to.
 inline constexpr std::string_view kNoiseMarkerTag = "noiseobject";
+/// The kitchen window's casement, which the player jumps through.
+inline constexpr std::string_view kWindowTag = "window";
+/// The car's remote lock: the open button has nothing to do there.
+inline constexpr std::string_view kRemoteLockTag = "remoteLock";
 /// A bear trap that has caught the player.
 inline constexpr std::string_view kSprungBearTrapTag = "BearTrapActivated";
 

@@ -17,6 +17,8 @@
 #include "player/playerInBeartrap.h"
 #include "player/HidingButtons.h"
 #include "player/HidingTriggers.h"
+#include "player/PlayerWindowController.h"
+#include "player/WindowJumpTriggers.h"
 
 namespace brekka {
 
@@ -45,6 +47,9 @@ void registerPlayerTypes(engine::ComponentRegistry& registry) {
   coffinButtonBackyard::registerType(registry);
   insideCarButton::registerType(registry);
   registerHidingTriggers(registry);
+  PlayerWindowController::registerType(registry);
+  CanJumpOut::registerType(registry);
+  CanJumpIn::registerType(registry);
 }
 
 }  // namespace brekka

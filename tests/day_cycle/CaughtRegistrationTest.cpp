@@ -36,7 +36,9 @@ TEST(CaughtRegistrationTest, EveryTypeHasAllItsFields) {
         "playerStop",   "playerStopscript", "MainCam",         "startFOV",    "stopFOV",       "soundHolder",
         "soundPlaying", "gameController"}},
       {"playerInBeartrap", {}},
-      {"openDoors", {"playerTaken"}},
+      {"openDoors",
+       {"layerMask", "openDoorButton", "doorRay", "openTheDoor", "playerTaken", "playSound", "canJumpOut", "canJumpIn",
+        "winController", "checkPcrouch"}},
       {"pickUp", {"playerTaken", "playerInPrison", "dropObject"}},
       {"InventoryController", {}},
   };

@@ -94,6 +94,11 @@ TEST_F(Registry, EveryTypeHasAllItsFieldsInOrder) {
       {"hideCrouchButton", {"crouchButton"}},
       {"gardeTrigger", {"brekka"}},
       {"soundEffectsBeds", {"PCaught"}},
+      {"PlayerWindowController",
+       {"player", "brekka", "window", "camIndoor", "camOutdoor", "PlayerOutPos", "PlayerInPos", "crouchButton",
+        "holeCollider", "SoundOut", "SoundIn"}},
+      {"CanJumpOut", {"player"}},
+      {"CanJumpIn", {"player"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -103,6 +108,8 @@ TEST_F(Registry, EveryTypeHasAllItsFieldsInOrder) {
 }
 
 TEST_F(Registry, TheContentContractNamesWhatTheyLookUpAndPlay) {
+  EXPECT_EQ(registry.find("PlayerWindowController")->needs.clips,
+            (Names{"WindowOpenClose", "CamInToOut", "CamOutToIn"}));
   const engine::ContentNeeds& controller = registry.find("FPSControllerNEW")->needs;
   // "PlayerSpawn" is optional (the player stays put without it), so no scene must provide it.
   EXPECT_EQ(controller.objects, Names{});

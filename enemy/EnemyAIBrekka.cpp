@@ -894,6 +894,9 @@ void EnemyAIBrekka::checkCoffin(const bool& stillHiding) {
   if (optionButton) optionButton->setActive(false);
   timerBed = safeTimer = 0.0f;
   if (allBedButtons) allBedButtons->setActive(false);
+  // She has the player now: without this she would catch the player a second time in the open,
+  // once the caught sequence has cleared the coffin's flags.
+  playerGetCaught = true;
   startSequence(Playercaught());
 }
 

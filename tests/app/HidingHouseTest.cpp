@@ -266,7 +266,29 @@ TEST_F(HidingHouse, SheCannotTakeThePlayerFromTheHoleButFromTheWardrobe) {
   putPlayer({0.8f, 5.2f, 6.3f}, 90.0f);
   brekkaAt({2.6f, 5.2f, 6.3f}, -90.0f);
   ASSERT_TRUE(runUntil([&] { return brain().playerGetCaught; }, 6.0));
-  EXPECT_EQ(journal("caught"), Lines{"caught in the open"});
+  EXPECT_EQ(journal("caught"), Lines{"caught in the open, struck"});
+}
+
+// Seen climbing into the backyard coffin, the player is found: she walks to the coffin, stands
+// 3 s, opens it and takes the player out.
+TEST_F(HidingHouse, SeenHidingInACoffinThePlayerIsTakenOutOfIt) {
+  putPlayer({42.3f, 0, 28.5f}, 90.0f);
+  brekkaAt({36, 0, 27}, 76.6f);  // at the graveyard's opening, facing the coffin
+  ASSERT_TRUE(runUntil([&] { return brain().brekkaIsFollow && brain().seePlayer; }, 3.0)) << "she never saw the player";
+  ASSERT_TRUE(tap("CoffinButton2"));
+  ASSERT_TRUE(runUntil([&] { return brain().playerGetCaught; }, 15.0)) << "she never opened the coffin";
+  EXPECT_EQ(journal("caught"), Lines{"caught in the backyard coffin"});
+  EXPECT_TRUE(player().activeSelf()) << "taken out of the coffin";
+}
+
+// The small door to the store room: no standing up in its doorway.
+TEST_F(HidingHouse, TheSmallDoorwayTakesTheCrouchButtonAway) {
+  ASSERT_TRUE(tap("PlayerHukarSigButton"));
+  putPlayer({12, -5.2f, 8.6f});
+  EXPECT_FALSE(object("CrouchButtonParent").activeSelf());
+  EXPECT_FALSE(brain().playerHiding);
+  putPlayer({10, -5.2f, 6});
+  EXPECT_TRUE(object("CrouchButtonParent").activeSelf());
 }
 
 TEST_F(HidingHouse, HerOwnBodyInAHidingVolumeHidesNobody) {

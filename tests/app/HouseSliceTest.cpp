@@ -194,7 +194,9 @@ TEST_F(HouseSlice, ThePlayerInHerSightIsChasedAndHerCatchStartsTheCaughtSequence
   EXPECT_EQ(started("caught_sting"), 1) << "one caught sound";
   EXPECT_LT(angleToHer(), turnedAway - 0.3f) << "the view turns to her";
   EXPECT_FLOAT_EQ(player().getComponent<brekka::FPSControllerNEW>()->forwardSpeed, 0.0f);
-  EXPECT_FALSE(player().getComponent<brekka::playerCaught>()->brekkaTakePlayer) << "handed over to the end of day";
+  // The house's catch is the struck one: the player is held a second before the end of day.
+  EXPECT_TRUE(runUntil([&] { return !player().getComponent<brekka::playerCaught>()->brekkaTakePlayer; }, 1.0))
+      << "never handed over to the end of day";
 }
 
 TEST_F(HouseSlice, CaughtInTheOpenTheGameStartsAgainAtDayOne) {

@@ -128,8 +128,15 @@ TEST_P(Coffin, SheOpensItAfterThreeSecondsInFrontOfIt) {
   EXPECT_EQ(house.calls, (brain_fixture::Calls{"Playercaught"}));
   EXPECT_FALSE(house.brain->optionButton->activeSelf());
   EXPECT_FALSE(house.brain->allBedButtons->activeSelf());
-  EXPECT_FALSE(house.brain->playerGetCaught) << "the coffin catch does not go through the reach";
+  EXPECT_TRUE(house.brain->playerGetCaught) << "she holds the player she took from the coffin";
   EXPECT_GT(towardSpot(house, c.spot), 0.999f);
+  // Out of the coffin and in her reach, with its flags cleared, the player is not caught again.
+  house.brain->hidingInCoffin4 = house.brain->playerHidingInCoffin = false;
+  house.brain->hidingInCoffinBY = house.brain->playerHidingInCoffinBackyard = false;
+  house.at("Player")->setPosition(house.at("BrekkaParent")->position() + glm::vec3(0, 1, 1));
+  house.brain->seePlayer = true;
+  house.runUntil([] { return false; }, 4.0);
+  EXPECT_EQ(house.calls, (brain_fixture::Calls{"Playercaught"})) << "caught a second time";
 }
 
 INSTANTIATE_TEST_SUITE_P(Coffins, Coffin,

@@ -133,7 +133,8 @@ TEST_P(Coffin, SheOpensItAfterThreeSecondsInFrontOfIt) {
   // Out of the coffin and in her reach, with its flags cleared, the player is not caught again.
   house.brain->hidingInCoffin4 = house.brain->playerHidingInCoffin = false;
   house.brain->hidingInCoffinBY = house.brain->playerHidingInCoffinBackyard = false;
-  house.at("Player")->setPosition(house.at("BrekkaParent")->position() + glm::vec3(0, 1, 1));
+  house.brain->player->object().setActive(true);
+  house.brain->player->setPosition(house.at("BrekkaParent")->position() + glm::vec3(0, 1, 1));
   house.brain->seePlayer = true;
   house.runUntil([] { return false; }, 4.0);
   EXPECT_EQ(house.calls, (brain_fixture::Calls{"Playercaught"})) << "caught a second time";

@@ -21,6 +21,10 @@ inline constexpr std::string_view kNoiseMarkerTag = "noiseobject";
 inline constexpr std::string_view kWindowTag = "window";
 /// The car's remote lock: the open button has nothing to do there.
 inline constexpr std::string_view kRemoteLockTag = "remoteLock";
+/// An arrow for the crossbow, lying in the house or put down.
+inline constexpr std::string_view kArrowTag = "arrow";
+/// Cartridges for the shotgun.
+inline constexpr std::string_view kAmmoTag = "ammo";
 /// A bear trap that has caught the player.
 inline constexpr std::string_view kSprungBearTrapTag = "BearTrapActivated";
 

@@ -39,13 +39,16 @@ TEST(CaughtRegistrationTest, EveryTypeHasAllItsFields) {
       {"openDoors",
        {"layerMask", "openDoorButton", "doorRay", "openTheDoor", "playerTaken", "playSound", "canJumpOut", "canJumpIn",
         "winController", "checkPcrouch"}},
-      {"pickUp", {"playerTaken", "playerInPrison", "dropObject"}},
       {"InventoryController", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     ASSERT_NE(registry.find(c.type), nullptr);
     EXPECT_EQ(fieldsOf(registry, c.type), c.fields);
+  }
+  // The pick-up dispatcher's whole table is the items tests'; here, the flags the sequences set.
+  for (const char* field : {"playerTaken", "playerInPrison", "dropObject"}) {
+    EXPECT_NE(registry.find("pickUp")->field(field), nullptr) << field;
   }
   const engine::ContentNeeds& needs = registry.find("playerCaught")->needs;
   EXPECT_EQ(needs.objects, std::vector<std::string>{"Main Camera"});

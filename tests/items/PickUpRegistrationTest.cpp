@@ -1,0 +1,74 @@
+// The pick-up dispatcher and its buttons in the registry: every field by its name, in order.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "items/ItemsTypes.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+Names fieldsOf(const engine::ComponentRegistry& registry, const std::string& type) {
+  Names names;
+  if (const engine::ComponentType* t = registry.find(type)) {
+    for (const engine::FieldInfo& f : t->fields) names.push_back(f.name);
+  }
+  return names;
+}
+
+// Each item's hand model, held flag and template, in the order of the item table.
+Names itemFields() {
+  const Names hands{"avbitare", "hammare", "vas", "vas2", "safeKey", "exitKey", "hanglockKey", "padlockCode",
+                    "armborst", "weaponKey", "screwdriver", "planka", "battery", "tb1", "tb2", "tb3", "tb4",
+                    "playhouseKey", "melon", "teddy", "kugg1", "kugg2", "message", "brunnsvev", "oldShotgun",
+                    "gunDel1", "gunDel2", "gunDel3", "carKey"};
+  Names fields;
+  for (const std::string& hand : hands) {
+    // The wire cutter and the hammer spell their flags with a capital after "have".
+    const std::string flagName = hand == "avbitare" ? "Avbitare" : hand == "hammare" ? "Hammare" : hand;
+    fields.insert(fields.end(), {hand, "have" + flagName, "new" + flagName});
+  }
+  return fields;
+}
+
+TEST(PickUpRegistration, EveryFieldByItsNameInOrder) {
+  engine::ComponentRegistry registry;
+  brekka::registerItemsTypes(registry);
+  Names expected{"Brekka", "SeeRay", "layerMask", "playerTaken", "PickUp", "dropObject", "placeObject",
+                 "pickUpButton", "dropObjectButton", "placeObjectButton", "dropPoint", "dropPointPlanka",
+                 "soundHolder", "mittenRing", "gameController", "plankaHighlighted", "highlightedPlanka",
+                 "highlightedPlankaTrigger", "plankaHole", "haveArrow", "armborstArrowOK", "oldShotgunLoaded",
+                 "haveSeenMelonText", "textTimerOnOff", "textTimer", "playerInPrison", "plockaUppObject",
+                 "plockaUppNyckel", "plockaUppCrossbow", "pickUpTeddy"};
+  const Names items = itemFields();
+  expected.insert(expected.end(), items.begin(), items.end());
+  expected.insert(expected.end(),
+                  {"AvbitarTongText", "hammerText", "safeKeyText", "HusnyckelText", "hangLockKeyText",
+                   "padlockCodeText", "CrossbowText", "weaponKeyText", "screwdriverText", "plankText", "batteryText",
+                   "tavelbitText", "playhouseKeyText", "melonText", "teddyText", "cogwheelText", "winchhandleText",
+                   "ShotgunText", "PartOfShotgunText", "carKeyText", "TranquilizerDartText", "AmmoText",
+                   "arrowButton", "shootArrowRay", "arrowArmborst", "Armborstladdad", "ArmborstOladdad", "newArrow",
+                   "shootButton", "shootRay", "ammo", "oldShotgunAnim", "NeedhangLockKeyText", "NeedpadlockCodeText",
+                   "NeedhammerText", "NeedsafeKeyText", "NeedAvbitarTongText", "NeedHusnyckelText",
+                   "NeedCrossbowText", "NeedweaponKeyText", "NeedscrewdriverText", "NeedbatteryText",
+                   "NeedplayhouseKeyText", "cutThingsHereText", "NeedWinchhandleText", "NeedFindSwitchText",
+                   "missinTavelbitarText", "NeedcarKeyText", "CantopenDoorYetText", "SomethingMissingHereText",
+                   "somethingInsideMelonText", "NeedShotgunText", "ShotgunLoadedText"});
+  EXPECT_EQ(fieldsOf(registry, "pickUp"), expected);
+}
+
+TEST(PickUpRegistration, EachButtonNeedsItsHandHolder) {
+  engine::ComponentRegistry registry;
+  brekka::registerItemsTypes(registry);
+  for (const char* type : {"SeeObjects", "dropObjects", "placePlankaHole"}) {
+    SCOPED_TRACE(type);
+    ASSERT_EQ(fieldsOf(registry, type), Names{"handHolder"});
+    EXPECT_TRUE(registry.find(type)->field("handHolder")->required());
+  }
+}
+
+}  // namespace

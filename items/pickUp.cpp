@@ -1,6 +1,7 @@
 #include "items/pickUp.h"
 
 #include <initializer_list>
+#include <string>
 
 #include "audio/soundEffects.h"
 #include "enemy/EnemyAIBrekka.h"

@@ -7,9 +7,7 @@
 // of the place button lays the held plank over the highlighted hole, and the hint timer hides a
 // hint 3 s after it was shown. The player holds one item at a time: a held flag and a hand model.
 
-#include <array>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "engine/audio/SoundClip.h"

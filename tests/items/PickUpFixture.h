@@ -39,6 +39,7 @@
 #include "items/pickUp.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/JournalTexts.h"
+#include "tests/support/SceneBoxes.h"
 
 namespace pickup_fixture {
 
@@ -115,17 +116,9 @@ struct PickUpRoom {
     o.transform().setLocalPosition(position);
     return o;
   }
-  /// A static box; built as scene files build, so its collider awakes with its size set.
   SceneObject& box(const std::string& name, const std::string& tag, glm::vec3 centre, glm::vec3 size,
                    bool trigger = false) {
-    scene().beginBuild();
-    SceneObject& o = make(name, centre);
-    o.setTag(tag);
-    auto& c = o.addComponent<engine::BoxCollider>();
-    c.size = size;
-    c.isTrigger = trigger;
-    scene().endBuild();
-    return o;
+    return testing_support::staticBox(scene(), name, tag, centre, size, trigger);
   }
 
   testing_support::FrameDriver driver{kFps};

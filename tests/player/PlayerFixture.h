@@ -29,7 +29,6 @@
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchStick.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "player/FPSControllerNEW.h"
@@ -38,6 +37,7 @@
 #include "player/playerFallingSound.h"
 #include "tests/support/AudioRig.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/SceneBoxes.h"
 
 namespace player_fixture {
 
@@ -95,12 +95,7 @@ struct PlayerHouse {
   /// A static box of `size` metres centred at `centre`.
   SceneObject& box(const std::string& name, const std::string& tag, glm::vec3 centre, glm::vec3 size,
                    bool trigger = false) {
-    return build(name, centre, [&](SceneObject& o) {
-      o.setTag(tag);
-      auto& c = o.addComponent<engine::BoxCollider>();
-      c.size = size;
-      c.isTrigger = trigger;
-    });
+    return testing_support::staticBox(scene(), name, tag, centre, size, trigger);
   }
 
   /// Feeds the movement axes for the next `count` frames and runs them.

@@ -30,7 +30,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiImage.h"
@@ -39,6 +38,7 @@
 #include "player/WindowJumpTriggers.h"
 #include "player/playerCrawl.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/SceneBoxes.h"
 
 namespace window_fixture {
 
@@ -97,12 +97,7 @@ struct WindowHouse {
   }
   SceneObject& box(const std::string& name, const std::string& tag, glm::vec3 centre, glm::vec3 size,
                    bool trigger = false) {
-    SceneObject& o = make(name, centre);
-    o.setTag(tag);
-    auto& c = o.addComponent<engine::BoxCollider>();
-    c.size = size;
-    c.isTrigger = trigger;
-    return o;
+    return testing_support::staticBox(scene(), name, tag, centre, size, trigger);
   }
 
   testing_support::FrameDriver driver{kFps};

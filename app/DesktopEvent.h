@@ -11,10 +11,10 @@
 namespace app {
 
 /// The keyboard keys the game listens to.
-enum class Key { W, A, S, D, Up, Down, Left, Right, Space, C, E, F, H, Escape, Tab };
+enum class Key { W, A, S, D, Up, Down, Left, Right, Space, C, E, F, H, Q, R, Escape, Tab };
 
 /// The gamepad buttons the game listens to, by their position-neutral names.
-enum class PadButton { A, B, X, Y, LeftShoulder, Start };
+enum class PadButton { A, B, X, Y, LeftShoulder, RightShoulder, DPadDown, Start };
 
 /// The two thumb sticks of a gamepad.
 enum class PadStick { Left, Right };

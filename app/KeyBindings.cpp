@@ -7,10 +7,12 @@ namespace app {
 namespace {
 
 // The rows of one key stand together, so a key's bindings are one run of the table.
-constexpr std::array<ButtonBinding, 10> kBindings{{
+constexpr std::array<ButtonBinding, 12> kBindings{{
     {Key::C, PadButton::B, "PlayerHukarSigButton"},
     {Key::E, PadButton::X, "PickUpButton"},
     {Key::F, PadButton::Y, "OpenButton"},
+    {Key::Q, PadButton::RightShoulder, "DropButton"},
+    {Key::R, PadButton::DPadDown, "PlaceButton"},
     {Key::H, PadButton::LeftShoulder, "BedButton1"},
     {Key::H, PadButton::LeftShoulder, "BedButton2"},
     {Key::H, PadButton::LeftShoulder, "BedButton3"},

@@ -23,6 +23,8 @@ std::optional<Key> keyOf(SDL_Scancode code) {
     case SDL_SCANCODE_E: return Key::E;
     case SDL_SCANCODE_F: return Key::F;
     case SDL_SCANCODE_H: return Key::H;
+    case SDL_SCANCODE_Q: return Key::Q;
+    case SDL_SCANCODE_R: return Key::R;
     case SDL_SCANCODE_ESCAPE: return Key::Escape;
     case SDL_SCANCODE_TAB: return Key::Tab;
     default: return std::nullopt;
@@ -36,6 +38,8 @@ std::optional<PadButton> padButtonOf(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
     case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DPadDown;
     case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
     default: return std::nullopt;
   }

@@ -35,12 +35,9 @@ bool nothingToUse(std::string_view tag) {
   return tag == engine::SceneObject::kUntagged || tag == kFloorTag || tag == kGravelTag;
 }
 
-// Declares one field. The house holds none of the hand models, texts and buttons yet, so its
-// references may stay unset until it does.
 template <typename V>
 void declare(Builder& type, std::string_view name, V P::*member) {
   type.field(std::string(name), member);
-  if constexpr (engine::isReferenceField<V>()) type.optional();
 }
 
 void declareState(Builder& type) {
@@ -106,6 +103,7 @@ void pickUp::registerType(engine::ComponentRegistry& registry) {
   for (const auto& text : nameTexts()) declare(type, text.name, text.member);
   declareAccessories(type);
   for (const auto& text : hintTexts()) declare(type, text.name, text.member);
+  type.playsClip(std::string(kLoadClip)).playsClip(std::string(kOpenEmptyClip));
 }
 
 void pickUp::start() { layerMask = ~layerMask; }
@@ -186,9 +184,12 @@ void pickUp::aimAtItem(const ItemRow& row, engine::SceneObject& hit) {
 // The held item goes down before the new one is taken, so the search for it cannot find the new
 // one: a plank taken while a plank is held puts the held one down and keeps the new one.
 void pickUp::take(const ItemRow& row, engine::SceneObject& hit) {
+  // The swapped-out item goes where the drop button would put it: a 4.4 m plank laid at the
+  // ordinary drop point would stand in the player.
   const ItemRow* previous = heldItem();
-  if (previous && !canPutDown(*previous, dropPoint)) return;
-  if (previous) putDown(*previous, *dropPoint);
+  engine::SceneObject* point = previous ? (this->*previous->dropAt).get() : nullptr;
+  if (previous && !canPutDown(*previous, point)) return;
+  if (previous) putDown(*previous, *point);
   scene().destroy(hit);
   show(this->*row.hand.member, true);
   this->*row.held.member = true;

@@ -104,7 +104,7 @@ TEST(PlayScript, ALineThatCannotBeReadIsRefusedWithItsNumberAndWhatWasExpected) 
       {"fly 3", "t.play:1: expected an action"},
       {"wait 1\nwalk sideways for 2", "t.play:2: expected a direction: forward, back"},
       {"walk forward 2", "expected \"for\", got \"2\""},
-      {"hold Q", "expected a key: W, A, S, D"},
+      {"hold Z", "expected a key: W, A, S, D"},
       {"hold pad Z", "expected a pad button"},
       {"wait -1", "not negative"},
       {"wait soon", "expected a number of seconds, or \"until\""},

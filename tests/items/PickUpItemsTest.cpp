@@ -118,7 +118,9 @@ TEST(PickUpItems, TakingTheHammerWhileHoldingTheSafeKeyPutsTheKeyDownAtTheDropPo
   EXPECT_EQ(room.journal(), (std::vector<std::string>{"dropped safekey", "picked up hammer"}));
 }
 
-TEST(PickUpItems, APlankTakenWhileHoldingAPlankPutsTheHeldOneAtTheDropPoint) {
+// The held plank goes to the plank's own point, as the drop button puts it: at the ordinary point
+// a 4.4 m plank would stand in the player.
+TEST(PickUpItems, APlankTakenWhileHoldingAPlankPutsTheHeldOneAtThePlanksPoint) {
   PickUpRoom room;
   room.take("plankawalk");
   room.items->placeObject = true;
@@ -128,7 +130,7 @@ TEST(PickUpItems, APlankTakenWhileHoldingAPlankPutsTheHeldOneAtTheDropPoint) {
   EXPECT_TRUE(room.shown("planka"));
   const auto planks = room.copies("newplanka");
   ASSERT_EQ(planks.size(), 1u);
-  EXPECT_TRUE(near(planks[0]->transform().position(), pickup_fixture::kDropPoint)) << "not the plank's own point";
+  EXPECT_TRUE(near(planks[0]->transform().position(), pickup_fixture::kPlankDropPoint)) << "not the plank's own point";
   EXPECT_FALSE(room.items->placeObject);
   EXPECT_FALSE(room.shown("placeObjectButton"));
 }

@@ -42,7 +42,8 @@ const std::map<std::string, bool>& expectedSounds() {
           "painting_piece_place", "mannequin_turn", "plank_off", "spray_hiss", "ghost_girl_pain", "ghost_girl_die",
           "music_book", "camera_beep", "cardboard_thud", "planks_clatter", "fall_wood", "fall_metal",
           "fall_china", "fall_glass", "fall_frame_1", "fall_frame_2", "generator_start", "crouch_down",
-          "stand_up", "under_bed", "from_bed", "coffin_in", "coffin_out", "car_in", "car_out", "bed_caught"}) {
+          "stand_up", "under_bed", "from_bed", "coffin_in", "coffin_out", "car_in", "car_out", "bed_caught",
+          "pick_up", "pick_up_key", "pick_up_crossbow", "pick_up_teddy"}) {
       s[name] = false;
     }
     for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",
@@ -190,9 +191,10 @@ TEST(SoundGen, BedsAndMusicLastAsLongAsTheyShould) {
   }
 }
 
-// The hiding sounds, each as the player would hear it: it starts at once, is loudest where its
-// main event falls (a knee, the lid, the slam, the stab), has the colour of what makes it, is not
-// clipped and has died away before its end instead of being cut off.
+// The hiding and pick-up sounds, each as the player would hear it: it starts at once, is loudest
+// where its main event falls (a knee, the lid, the slam, the stab, the first knock or clink, the
+// squeeze), has the colour of what makes it (bright keys, a dark plush), is not clipped and has
+// died away before its end instead of being cut off.
 TEST(SoundGen, HidingSoundsHaveTheShapeOfWhatTheyAre) {
   GameAssets game;
   struct Case {
@@ -205,7 +207,9 @@ TEST(SoundGen, HidingSoundsHaveTheShapeOfWhatTheyAre) {
                         {"under_bed", 1.0, 2.0, 0.0, 1.2, 1500, 4500},    {"from_bed", 1.0, 2.0, 0.6, 0.8, 1000, 3500},
                         {"coffin_in", 1.5, 3.0, 0.9, 1.1, 1000, 3500},    {"coffin_out", 1.5, 3.0, 0.0, 1.8, 1200, 4000},
                         {"car_in", 1.0, 2.2, 0.75, 0.95, 400, 1800},      {"car_out", 1.2, 2.5, 1.05, 1.25, 500, 2000},
-                        {"bed_caught", 1.7, 2.5, 0.0, 0.1, 400, 1600}};
+                        {"bed_caught", 1.7, 2.5, 0.0, 0.1, 400, 1600},   {"pick_up", 0.3, 0.5, 0.0, 0.05, 1500, 4000},
+                        {"pick_up_key", 0.4, 0.6, 0.0, 0.05, 3500, 7000}, {"pick_up_crossbow", 0.6, 0.8, 0.0, 0.05, 300, 1200},
+                        {"pick_up_teddy", 0.5, 0.7, 0.1, 0.4, 300, 1200}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;

@@ -16,18 +16,6 @@ namespace {
 using Kind = Biquad::Kind;
 constexpr double kPi = std::numbers::pi;
 
-// Clothes moving: bright noise that crackles in uneven little grains, in at once and dying away.
-Buffer rustle(engine::Random& r, double seconds) {
-  RandomCurve grain(r, seconds, 0.025, 0.35f, 1.0f, false);
-  Buffer out = noise(r, seconds);
-  filter(out, Kind::BandPass, [&grain](double t) { return 1700.0f + 2200.0f * grain.at(t); }, 0.8f);
-  shape(out, [&grain, seconds](double t) {
-    const float g = grain.at(t);
-    return g * g * swell(t, seconds, 0.004, seconds * 0.6);
-  });
-  return out;
-}
-
 // A knee (or a hand) put down on a floorboard: a soft knock and the board's short ring.
 Buffer knee(engine::Random& r, double pitch) {
   Buffer out(0.4);

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "tools/sound/Envelope.h"
+#include "tools/sound/RandomCurve.h"
 
 namespace soundgen {
 namespace {
@@ -89,6 +90,17 @@ Buffer creak(engine::Random& random, double seconds, const Curve& rate, const st
     out.mix(band, 0.0, 1.0f);
   }
   shape(out, [seconds](double t) { return swell(t, seconds, seconds * 0.15, seconds * 0.35); });
+  return out;
+}
+
+Buffer rustle(engine::Random& r, double seconds) {
+  RandomCurve grain(r, seconds, 0.025, 0.35f, 1.0f, false);
+  Buffer out = noise(r, seconds);
+  filter(out, Biquad::Kind::BandPass, [&grain](double t) { return 1700.0f + 2200.0f * grain.at(t); }, 0.8f);
+  shape(out, [&grain, seconds](double t) {
+    const float g = grain.at(t);
+    return g * g * swell(t, seconds, 0.004, seconds * 0.6);
+  });
   return out;
 }
 

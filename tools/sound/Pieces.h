@@ -1,7 +1,7 @@
 #pragma once
 // The pieces most sounds are built from: noise, body blows, struck resonant objects (modal
-// synthesis: each mode a decaying sine) and wooden or metal creaks (stick-slip pulses ringing
-// resonances).
+// synthesis: each mode a decaying sine), wooden or metal creaks (stick-slip pulses ringing
+// resonances) and clothes rustling.
 
 #include <vector>
 
@@ -37,6 +37,10 @@ Buffer strike(engine::Random& random, const std::vector<Mode>& modes, double sec
 /// A creak `seconds` long: slip pulses at `rate(t)` Hz (with a little jitter) ringing
 /// band-pass resonances of quality `q`, faded in and out.
 Buffer creak(engine::Random& random, double seconds, const Curve& rate, const std::vector<float>& resonances, float q);
+
+/// Clothes moving `seconds` long: bright noise crackling in uneven little grains, in at once
+/// and dying away.
+Buffer rustle(engine::Random& random, double seconds);
 
 /// Multiplies every sample by `gain(t)`, t in seconds.
 void shape(Buffer& buffer, const Curve& gain);

@@ -50,6 +50,7 @@ const std::vector<SoundRecipe>& soundRecipes() {
     addOutsideSounds(all);
     addCellarSounds(all);
     addHidingSounds(all);
+    addPickUpSounds(all);
     return all;
   }();
   return list;

@@ -48,5 +48,6 @@ void addGroundSounds(std::vector<SoundRecipe>& list);
 void addOutsideSounds(std::vector<SoundRecipe>& list);
 void addCellarSounds(std::vector<SoundRecipe>& list);
 void addHidingSounds(std::vector<SoundRecipe>& list);
+void addPickUpSounds(std::vector<SoundRecipe>& list);
 
 }  // namespace soundgen

@@ -40,11 +40,6 @@ class HidingHouse : public shipped_game::ShippedHouse {
     testing_support::journalTexts(engine());
   }
 
-  engine::SceneObject& object(std::string_view name) {
-    engine::SceneObject* found = any(name);
-    if (!found) throw std::runtime_error("no scene object " + std::string(name));
-    return *found;
-  }
   brekka::EnemyAIBrekka& brain() { return *object("BrekkaParent").getComponent<brekka::EnemyAIBrekka>(); }
   engine::SceneObject& player() { return object("Player"); }
   brekka::playerCrawl& crouch() { return *object("PlayerHukarSigButton").getComponent<brekka::playerCrawl>(); }
@@ -67,19 +62,6 @@ class HidingHouse : public shipped_game::ShippedHouse {
     ASSERT_TRUE(her.getComponent<engine::NavAgent>()->warp(point));
     her.transform().setRotation(engine::fromEuler({0.0f, yaw, 0.0f}));
     brain().setEnabled(true);
-  }
-  /// A finger lifted on the shown image of `name`, as a tap on a touch screen; false when the
-  /// image is not shown.
-  bool tap(std::string_view name) {
-    auto* image = object(name).getComponent<engine::UiImage>();
-    if (!image || !image->isActiveAndEnabled()) return false;
-    glm::vec2 at = image->screenRect().center();
-    auto& input = *engine().system<engine::Input>();
-    input.fingerDown(7, at);
-    engine().frame(shipped_game::kFrame);
-    input.fingerUp(7, at);
-    run(0.1);
-    return true;
   }
   Lines journal(std::string_view prefix) { return testing_support::journalTexts(engine(), prefix); }
 };

@@ -28,28 +28,12 @@ class PickUpHouse : public shipped_game::ShippedHouse {
     ASSERT_NO_FATAL_FAILURE(wakeUp());
     testing_support::journalTexts(engine());
   }
-  engine::SceneObject& object(std::string_view name) {
-    engine::SceneObject* found = any(name);
-    if (!found) throw std::runtime_error("no scene object " + std::string(name));
-    return *found;
-  }
   /// Puts the player on the floor at `feet`, facing `yaw` and looking `pitch` degrees up.
   void putPlayer(glm::vec3 feet, float yaw, float pitch) {
     object("Player").transform().setPosition(feet + glm::vec3(0.0f, 1.46f, 0.0f));
     object("Player").transform().setRotation(engine::fromEuler({0.0f, yaw, 0.0f}));
     object("Main Camera").getComponent<brekka::CameraFollowExample>()->rotationx = pitch;
     run(0.3);
-  }
-  bool tap(std::string_view name) {
-    auto* image = object(name).getComponent<engine::UiImage>();
-    if (!image || !image->isActiveAndEnabled()) return false;
-    glm::vec2 at = image->screenRect().center();
-    auto& input = *engine().system<engine::Input>();
-    input.fingerDown(7, at);
-    engine().frame(shipped_game::kFrame);
-    input.fingerUp(7, at);
-    run(0.1);
-    return true;
   }
 };
 

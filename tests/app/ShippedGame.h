@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -23,12 +24,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferences.h"
+#include "engine/ui/UiImage.h"
 #include "tests/support/AudioRig.h"
 #include "tests/support/SourceTree.h"
 
 namespace shipped_game {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
+inline constexpr int kTapFinger = 7;  // the finger tap() lifts; the thumb on the stick is 1
 
 /// The game of the source tree's content folder, headless, with `seed` and `prefs` as the
 /// player's stored settings; nullptr and `error` when it does not start.
@@ -98,6 +101,25 @@ class ShippedGame : public testing::Test {
       if (object->name() == name && !object->destroyed()) return object.get();
     }
     return nullptr;
+  }
+  /// The live scene object named `name`, switched on or off; throws when there is none.
+  engine::SceneObject& object(std::string_view name) {
+    engine::SceneObject* found = any(name);
+    if (!found) throw std::runtime_error("no scene object " + std::string(name));
+    return *found;
+  }
+  /// A finger lifted on the shown image of `name`, as a tap on a touch screen, then 0.1 s; false
+  /// when the image is not shown.
+  bool tap(std::string_view name) {
+    auto* image = object(name).getComponent<engine::UiImage>();
+    if (!image || !image->isActiveAndEnabled()) return false;
+    glm::vec2 at = image->screenRect().center();
+    auto& input = *engine().system<engine::Input>();
+    input.fingerDown(kTapFinger, at);
+    engine().frame(kFrame);
+    input.fingerUp(kTapFinger, at);
+    run(0.1);
+    return true;
   }
   /// How many times the clip named `clip` has been started on any sound source.
   int started(const std::string& clip) {

@@ -61,13 +61,6 @@ class HouseAttic : public shipped_game::ShippedGame {
     if (!found) throw std::runtime_error("no scene object " + std::string(name));
     return *found;
   }
-  /// The first object of this name, active or not.
-  engine::SceneObject& anyNamed(std::string_view name) {
-    for (const auto& object : engine().scene().objects()) {
-      if (object->name() == name && !object->destroyed()) return *object;
-    }
-    throw std::runtime_error("no scene object " + std::string(name));
-  }
   brekka::EnemyAIBrekka& brain() { return *brekka_->getComponent<brekka::EnemyAIBrekka>(); }
   engine::SceneObject& player() { return *day_->Player; }
   glm::vec3 at() { return player().transform().position(); }
@@ -165,7 +158,7 @@ TEST_F(HouseAttic, ThePrisonCameraShutsThePlayerInAndCallsBrekkaToTheCell) {
   auto& doorClips = *door.getComponent<engine::ClipPlayer>();
   auto& lamp = *find("kamera/Kameralampa").getComponent<brekka::camLampBlink>();
   auto& lampLook = *find("kamera/Kameralampa").getComponent<engine::Renderer>();
-  engine::SceneObject& brekkaComes = anyNamed("PrisonDoorTrigger");
+  engine::SceneObject& brekkaComes = object("PrisonDoorTrigger");
   EXPECT_EQ(door.tag(), "Untagged") << "the cell door stands open";
   EXPECT_FALSE(brekkaComes.activeSelf());
 
@@ -299,7 +292,7 @@ TEST_F(HouseAttic, TheStoresBoxesAndPlanksAreQuietUntilKnockedToTheFloor) {
 
 TEST_F(HouseAttic, TheBatsComeOutWhenThePlayerStepsOffTheStairsIntoTheStore) {
   wakeUpAlone();
-  engine::SceneObject& bats = anyNamed("Bats");
+  engine::SceneObject& bats = object("Bats");
   EXPECT_FALSE(bats.activeSelf());
   putPlayer({29.0f, kAtticFloor, 11.0f}, -90.0f);
   EXPECT_TRUE(bats.activeSelf());

@@ -43,7 +43,8 @@ const std::map<std::string, bool>& expectedSounds() {
           "music_book", "camera_beep", "cardboard_thud", "planks_clatter", "fall_wood", "fall_metal",
           "fall_china", "fall_glass", "fall_frame_1", "fall_frame_2", "generator_start", "crouch_down",
           "stand_up", "under_bed", "from_bed", "coffin_in", "coffin_out", "car_in", "car_out", "bed_caught",
-          "pick_up", "pick_up_key", "pick_up_crossbow", "pick_up_teddy"}) {
+          "pick_up", "pick_up_key", "pick_up_crossbow", "pick_up_teddy", "cable_cut", "safe_locked",
+          "safe_open", "cabinet_open", "camera_smash", "battery_place", "part_fit", "melon_place", "lever_pull"}) {
       s[name] = false;
     }
     for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",
@@ -191,10 +192,11 @@ TEST(SoundGen, BedsAndMusicLastAsLongAsTheyShould) {
   }
 }
 
-// The hiding and pick-up sounds, each as the player would hear it: it starts at once, is loudest
-// where its main event falls (a knee, the lid, the slam, the stab, the first knock or clink, the
-// squeeze), has the colour of what makes it (bright keys, a dark plush), is not clipped and has
-// died away before its end instead of being cut off.
+// The hiding, pick-up and tool sounds, each as the player would hear it: it starts at once, is
+// loudest where its main event falls (a knee, the lid, the slam, the stab, the first knock or
+// clink, the squeeze, the snap, the seating clack, the lever's stop), has the colour of what makes
+// it (bright keys and cut wire, a dark plush, a dull safe and melon), is not clipped and has died
+// away before its end instead of being cut off.
 TEST(SoundGen, HidingSoundsHaveTheShapeOfWhatTheyAre) {
   GameAssets game;
   struct Case {
@@ -209,7 +211,11 @@ TEST(SoundGen, HidingSoundsHaveTheShapeOfWhatTheyAre) {
                         {"car_in", 1.0, 2.2, 0.75, 0.95, 400, 1800},      {"car_out", 1.2, 2.5, 1.05, 1.25, 500, 2000},
                         {"bed_caught", 1.7, 2.5, 0.0, 0.1, 400, 1600},   {"pick_up", 0.3, 0.5, 0.0, 0.05, 1500, 4000},
                         {"pick_up_key", 0.4, 0.6, 0.0, 0.05, 3500, 7000}, {"pick_up_crossbow", 0.6, 0.8, 0.0, 0.05, 300, 1200},
-                        {"pick_up_teddy", 0.5, 0.7, 0.1, 0.4, 300, 1200}};
+                        {"pick_up_teddy", 0.5, 0.7, 0.1, 0.4, 300, 1200}, {"cable_cut", 0.3, 0.5, 0.0, 0.05, 4000, 9000},
+                        {"safe_locked", 0.4, 0.6, 0.0, 0.05, 150, 800},   {"safe_open", 1.0, 1.4, 0.0, 0.05, 600, 2000},
+                        {"cabinet_open", 0.8, 1.0, 0.0, 0.1, 1500, 4000}, {"camera_smash", 0.7, 0.9, 0.0, 0.05, 2500, 6000},
+                        {"battery_place", 0.6, 0.8, 0.0, 0.05, 250, 1000}, {"part_fit", 0.4, 0.6, 0.1, 0.2, 1000, 3000},
+                        {"melon_place", 0.3, 0.5, 0.0, 0.05, 80, 400},    {"lever_pull", 0.8, 1.0, 0.45, 0.6, 600, 1800}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;

@@ -51,6 +51,7 @@ const std::vector<SoundRecipe>& soundRecipes() {
     addCellarSounds(all);
     addHidingSounds(all);
     addPickUpSounds(all);
+    addTargetSounds(all);
     return all;
   }();
   return list;

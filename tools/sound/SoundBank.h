@@ -49,5 +49,6 @@ void addOutsideSounds(std::vector<SoundRecipe>& list);
 void addCellarSounds(std::vector<SoundRecipe>& list);
 void addHidingSounds(std::vector<SoundRecipe>& list);
 void addPickUpSounds(std::vector<SoundRecipe>& list);
+void addTargetSounds(std::vector<SoundRecipe>& list);
 
 }  // namespace soundgen

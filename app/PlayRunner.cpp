@@ -7,7 +7,9 @@
 #include "app/MainCamera.h"
 #include "app/Overloaded.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/UiImage.h"
@@ -161,6 +163,18 @@ bool PlayRunner::advance(const Step& step, long frame, engine::Engine& engine) {
             engine::SceneObject* object = engine.scene().find(a.name);
             if (!object) fail(step, "no active object named \"" + a.name + "\"");
             else object->setActive(false);
+            return true;
+          },
+          [&](const Put& a) {
+            engine::SceneObject* object = engine.scene().find(a.name);
+            if (!object) {
+              fail(step, "no active object named \"" + a.name + "\"");
+              return true;
+            }
+            object->transform().setPosition(a.position);
+            if (a.facing) {
+              object->transform().setRotation(engine::fromEuler({0.0f, static_cast<float>(*a.facing), 0.0f}));
+            }
             return true;
           },
           [&](const End&) {

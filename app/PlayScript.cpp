@@ -260,6 +260,16 @@ glm::ivec2 screenOf(Words& w) {
   return {static_cast<int>(width), static_cast<int>(height)};
 }
 
+Action put(Words& w) {
+  Put p{w.word("the name of a scene object"), {}, std::nullopt};
+  w.keyword("at");
+  p.position.x = static_cast<float>(w.number("a position X Y Z in metres"));
+  p.position.y = static_cast<float>(w.number("a position X Y Z in metres"));
+  p.position.z = static_cast<float>(w.number("a position X Y Z in metres"));
+  if (w.optional("facing")) p.facing = w.number("a number of degrees");
+  return p;
+}
+
 Action action(Words& w, const std::string& verb) {
   if (sameWord(verb, "hold")) return holdOrRelease(w, true);
   if (sameWord(verb, "release")) return holdOrRelease(w, false);
@@ -284,9 +294,10 @@ Action action(Words& w, const std::string& verb) {
   if (sameWord(verb, "expect")) return expect(w);
   if (sameWord(verb, "screenshot")) return Screenshot{w.word("a file name for the picture")};
   if (sameWord(verb, "disable")) return Disable{w.word("the name of a scene object")};
+  if (sameWord(verb, "put")) return put(w);
   if (sameWord(verb, "end")) return End{};
   throw LineError{"expected an action (hold, release, press, walk, turn, look, mouse, pointer, click, tap, stick, "
-                  "finger, capture, screen, network, focus-lost, wait, expect, screenshot, disable, end) or a setting (seed, pref, "
+                  "finger, capture, screen, network, focus-lost, wait, expect, screenshot, disable, put, end) or a setting (seed, pref, "
                   "screen), got \"" + verb + "\""};
 }
 

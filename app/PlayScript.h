@@ -12,6 +12,7 @@
 //   expect "noise at" within 5    a watch that fails the run if the event does not come
 //   expect never "caught"         a watch that fails the run if it ever comes
 //   screenshot hall.png           in a window: save the next drawn frame
+//   put Player at 26 1.46 2 facing 180   move an object (a test's start in a far room)
 //   @12.5 hold W                  at 12.5 s of the run's clock; "+0.5 release W": half a
 //                                 second after the line before; no prefix: right after it
 //
@@ -95,12 +96,15 @@ bool eventLineMatches(const std::string& line, const std::string& text, bool who
 struct Screenshot { std::string file; };
 /// Switches a scene object off (a test that tours the house without Brekka on its heels).
 struct Disable { std::string name; };
+/// Moves a scene object to `position` (world metres), turned to `facing` degrees about the
+/// vertical (0: facing +z; 90: +x) if given: a test's start at a place of the house.
+struct Put { std::string name; glm::vec3 position; std::optional<double> facing; };
 /// The run ends here.
 struct End {};
 
 using Action = std::variant<KeyAction, PadAction, MouseButtonAction, StickAction, MouseMove, PointerMove,
                             FingerAction, FocusLostAction, CaptureAction, ScreenAction, NetworkAction, Walk, Press,
-                            Turn, Look, Click, Tap, Wait, WaitUntil, Expect, ExpectNever, Screenshot, Disable, End>;
+                            Turn, Look, Click, Tap, Wait, WaitUntil, Expect, ExpectNever, Screenshot, Disable, Put, End>;
 
 /// When a line starts: right after the line before, `seconds` after it ends, or at a time.
 struct AfterLast {};

@@ -11,7 +11,6 @@
 namespace brekka {
 namespace {
 
-constexpr std::string_view kLocksKey = "twoLocksOnOff";
 constexpr std::string_view kFogKey = "fogOnOff";
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The prison cell door. Only the lock the prison camera sets exists yet; the door itself comes
-// with the door work.
+// The prison cell door. Only what others set exists yet: the lock the prison camera sets and the
+// pins the player knocks out; the door itself comes with the door work.
 
 #include <string_view>
 
@@ -16,7 +16,9 @@ class prisonDoorOpenClose : public engine::Component {
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  bool doorLocked = false;  ///< the cell is locked; set when the prison camera shuts it
+  bool doorLocked = false;   ///< the cell is locked; set when the prison camera shuts it
+  bool sprint1Bort = false;  ///< the lower hinge pin is knocked out
+  bool sprint2Bort = false;  ///< the upper hinge pin is knocked out
 };
 
 }  // namespace brekka

@@ -2,7 +2,9 @@
 
 #include "items/InventoryController.h"
 #include "items/PickUpButtons.h"
+#include "items/ScrewPlates.h"
 #include "items/pickUp.h"
+#include "items/playerVevar.h"
 
 namespace brekka {
 
@@ -12,6 +14,9 @@ void registerItemsTypes(engine::ComponentRegistry& registry) {
   dropObjects::registerType(registry);
   placePlankaHole::registerType(registry);
   InventoryController::registerType(registry);
+  skruvplatta::registerType(registry);
+  skruvplattaOutside::registerType(registry);
+  playerVevar::registerType(registry);
 }
 
 }  // namespace brekka

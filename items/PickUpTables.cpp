@@ -126,9 +126,11 @@ std::span<const P::Field<P::ObjectRef>> pickUp::hintTexts() {
 
 // The accessories are held by no flag of their own: each needs its weapon in hand.
 P::ActionRow pickUp::accessoryFor(std::string_view tag) {
-  static constexpr std::array<std::pair<std::string_view, ActionRow>, 2> kRows{{
+  static constexpr std::array<std::pair<std::string_view, ActionRow>, 4> kRows{{
       {kArrowTag, &P::aimAtArrow},
       {kAmmoTag, &P::aimAtAmmo},
+      {"tavelbitar", &P::aimAtPaintingFrame},
+      {"prisondoorlocked", &P::aimAtLockedPrisonDoor},
   }};
   for (const auto& [rowTag, row] : kRows) {
     if (rowTag == tag) return row;

@@ -103,6 +103,7 @@ void pickUp::registerType(engine::ComponentRegistry& registry) {
   for (const auto& text : nameTexts()) declare(type, text.name, text.member);
   declareAccessories(type);
   for (const auto& text : hintTexts()) declare(type, text.name, text.member);
+  registerTargets(type);
   type.playsClip(std::string(kLoadClip)).playsClip(std::string(kOpenEmptyClip));
 }
 
@@ -122,6 +123,7 @@ void pickUp::showHint(engine::SceneObject* text) {
   show(text, true);
   textTimer = 0.0f;
   textTimerOnOff = true;
+  if (text) post("hint ", text->name());
 }
 
 // While the player is taken, or the ray meets nothing, nothing is in view and a press is dropped.
@@ -143,12 +145,14 @@ engine::SceneObject* pickUp::aimedAt() const {
   return hit ? hit->object : nullptr;
 }
 
-// The item table, then the accessories. Floors and untagged things hide the marks and drop a
+// The item table, the targets, then the accessories. Floors and untagged things hide the marks and drop a
 // press as nothing in view does; any other tag (a door: the open button's) leaves both as they are.
 void pickUp::dispatch(engine::SceneObject& hit) {
   const std::string& tag = hit.tag();
   if (const ItemRow* row = itemFor(tag)) {
     aimAtItem(*row, hit);
+  } else if (const TargetRow* target = targetFor(tag)) {
+    aimAtTarget(*target, hit);
   } else if (ActionRow action = accessoryFor(tag)) {
     (this->*action)(hit);
   } else if (nothingToUse(tag)) {
@@ -315,6 +319,7 @@ void pickUp::runHintTimer() {
   textTimerOnOff = false;
   textTimer = 0.0f;
   hideHints();
+  engine().journal().post("hint gone");
 }
 
 void pickUp::hideHints() {

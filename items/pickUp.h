@@ -1,12 +1,14 @@
 #pragma once
 // The pick-up dispatcher. Every frame an aim ray from the camera (SeeRay) finds what the player
 // looks at; the tag of what it hits picks a row: an item of the item table (pick it up, swapping
-// out what is held), an accessory ("arrow" loads the held crossbow, "ammo" the held shotgun), a
-// floor or untagged thing (hides the aim marks), or anything else (a door: left as it is). Then a
+// out what is held), a fixed target (use the held tool on it, or see what it needs), an
+// accessory ("arrow" loads the held crossbow, "ammo" the held shotgun), a floor or untagged
+// thing (hides the aim marks), or anything else (a door: left as it is). Then a
 // press of the drop button puts the held item down as a template copy at the drop point, a press
 // of the place button lays the held plank over the highlighted hole, and the hint timer hides a
 // hint 3 s after it was shown. The player holds one item at a time: a held flag and a hand model.
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -21,6 +23,8 @@ class ClipPlayer;
 }  // namespace engine
 
 namespace brekka {
+
+class CheckExitDoor;
 
 /// Picks up, swaps, drops and places the items the player aims at; on the hand holder under the camera.
 class pickUp : public engine::Component {
@@ -243,6 +247,69 @@ class pickUp : public engine::Component {
   ObjectRef NeedShotgunText;           ///< hint: ammunition needs the shotgun
   ObjectRef ShotgunLoadedText;         ///< hint: the shotgun is loaded already
 
+  ObjectRef LampaDoor1;           ///< the exit door's first lamp; green once the house cable is cut
+  ObjectRef LampaDoor2;           ///< the exit door's second lamp; green once the cellar cable is cut
+  ObjectRef avklipptKabel;        ///< the house cable cut, shown in its place
+  ObjectRef avklipptKabelCellar;  ///< the cellar cable cut
+  ObjectRef avklipptKabelVind;    ///< the attic fan's cable cut
+  ObjectRef KabelVind;            ///< the attic fan's cable
+  engine::Ref<engine::ClipPlayer> fan;  ///< the attic fan, spinning with "FanSpinn"
+  ObjectRef fanCollider;          ///< the spinning fan's blades, hidden once it stops
+  ObjectRef Bom;                  ///< the bar the hanging lock holds across the exit door
+  engine::Ref<engine::ClipPlayer> DdoorLock;   ///< the code padlock's staple, "DlockAnim"
+  engine::Ref<engine::ClipPlayer> batterySpak;  ///< the battery lock's lever, "BattSpakOK" / "BattSpakNotOK"
+  ObjectRef batteryOnPlace;       ///< the battery in its holder
+  ObjectRef kamera;               ///< the prison camera
+  ObjectRef kameraBroken;         ///< the prison camera smashed
+  ObjectRef kameraSeeTrigger;     ///< the prison camera's view volume
+  ObjectRef galler;               ///< the prison bars, whose own colliders a smashed camera switches on
+  ObjectRef gallerColliders;      ///< the bars' colliders while the camera watches
+  ObjectRef prisonDoor;           ///< carries prisonDoorOpenClose, told of knocked-out pins
+  ObjectRef playhouseDoor;        ///< the playhouse door, an ordinary shut door once its padlock is off
+  ObjectRef giljoCutArea;         ///< the guillotine's empty melon spot
+  ObjectRef melonInPlace;         ///< the melon under the blade
+  ObjectRef giljotin;             ///< carries giljotinTrigger, told the melon lies in place
+  ObjectRef kugg1inPlace;         ///< cogwheel 1 fitted to the toy-house lock
+  ObjectRef kugg2inPlace;         ///< cogwheel 2 fitted to the toy-house lock
+  bool kugg1OK = false;           ///< cogwheel 1 is fitted
+  bool kugg2OK = false;           ///< cogwheel 2 is fitted
+  engine::Ref<engine::ClipPlayer> playHouseLucka;  ///< the toy-house hatch, "openToyLock"
+  ObjectRef brunnsvevInPlace;     ///< the winch handle fitted to the well
+  ObjectRef brunnsvevsHolder;     ///< carries playerVevar, told the handle is fitted
+  ObjectRef skruvPlatta;          ///< carries skruvplatta, the cellar's screwed plate
+  ObjectRef skruvPlattaOutside;   ///< carries skruvplattaOutside, the backyard's screwed plate
+  ObjectRef extremeLockOn;        ///< the extreme lock's lamp: open
+  ObjectRef extremeLockOff;       ///< the extreme lock's lamp: locked
+
+  Clip klippKabel = nullptr;          ///< a cable is cut, a padlock springs open
+  Clip taBortPlanka = nullptr;        ///< a plank is knocked off
+  Clip doorLocked = nullptr;          ///< the exit door tried without its key
+  Clip safeDoordoorLocked = nullptr;  ///< the safe or the weapon cabinet tried without its key
+  Clip safeDoorOpen = nullptr;        ///< the safe opens
+  Clip vapenDoorOpen = nullptr;       ///< the weapon cabinet opens
+  Clip hitCam = nullptr;              ///< the prison camera is smashed
+  Clip placeBattery = nullptr;        ///< the battery goes into its holder
+  Clip placebrunnsvev = nullptr;      ///< the winch handle or a cogwheel is fitted
+  Clip placeMelon = nullptr;          ///< the melon is laid under the blade
+  Clip drarIspak = nullptr;           ///< the extreme lock's lever is pulled
+
+  /// One fixed target: the tag of the aimed object, the held flags of which one item suffices
+  /// (none: nothing is needed), the hint shown without it, what else a refused press does, and
+  /// the action; a row without an action only ever shows its hint.
+  struct TargetRow {
+    std::string_view tag;
+    std::array<bool pickUp::*, 2> needs;
+    ObjectRef pickUp::*hint;
+    void (pickUp::*refused)(engine::SceneObject& hit);
+    void (pickUp::*act)(engine::SceneObject& hit);
+  };
+  /// The target table.
+  static std::span<const TargetRow> targetRows();
+  /// The target rows' object fields, as scene files name them.
+  static std::span<const Field<ObjectRef>> targetObjects();
+  /// The target rows' sounds, as scene files name them.
+  static std::span<const Field<Clip>> targetClips();
+
   /// Engine call, once: inverts layerMask.
   void start() override;
   /// Engine call, every frame: aim, drop or place, then the hint timer.
@@ -251,9 +318,10 @@ class pickUp : public engine::Component {
   void showHint(engine::SceneObject* text);
 
  private:
-  /// What a tag without an item row does when aimed at.
+  /// What a tag without an item or target row does when aimed at.
   using ActionRow = void (pickUp::*)(engine::SceneObject& hit);
-  /// The accessories' rows, by tag; nullptr for a tag without one.
+  /// The rows of the accessories and of the two targets that are not used like the others
+  /// (the painting frame, the locked prison door), by tag; nullptr for a tag without one.
   static ActionRow accessoryFor(std::string_view tag);
   static const ItemRow* itemFor(std::string_view tag);
 
@@ -280,6 +348,40 @@ class pickUp : public engine::Component {
   void hideHints();
   void playSound(Clip clip);
   void post(std::string_view what, std::string_view tag);
+
+  static const TargetRow* targetFor(std::string_view tag);
+  static void registerTargets(engine::TypeBuilder<pickUp>& type);
+  void aimAtTarget(const TargetRow& row, engine::SceneObject& hit);
+  bool holdsAny(const TargetRow& row) const;
+  void aimAtPaintingFrame(engine::SceneObject& hit);
+  void aimAtLockedPrisonDoor(engine::SceneObject& hit);
+  void consume(ObjectRef pickUp::*hand, bool pickUp::*held);
+  void playOn(engine::SceneObject* target, std::string_view clip);
+  void rattleExitDoor(engine::SceneObject& hit);
+  void rattleBatteryLever(engine::SceneObject& hit);
+  void rattleSafe(engine::SceneObject& hit);
+  void cutHouseCable(engine::SceneObject& hit);
+  void cutCellarCable(engine::SceneObject& hit);
+  void cutAtticCable(engine::SceneObject& hit);
+  void cutCable(engine::SceneObject& hit, engine::SceneObject* lamp, engine::SceneObject* cutModel);
+  void knockPlankOff(engine::SceneObject& hit);
+  void knockAtticPlankOff(engine::SceneObject& hit);
+  void openExitDoor(engine::SceneObject& hit);
+  void openHangLock(engine::SceneObject& hit);
+  void openPlayhousePadlock(engine::SceneObject& hit);
+  void openDoorPadlock(engine::SceneObject& hit);
+  void powerBatteryLock(engine::SceneObject& hit);
+  void openSafe(engine::SceneObject& hit);
+  void openWeaponCabinet(engine::SceneObject& hit);
+  void unscrewInside(engine::SceneObject& hit);
+  void unscrewOutside(engine::SceneObject& hit);
+  void smashCamera(engine::SceneObject& hit);
+  void placeMelonUnderBlade(engine::SceneObject& hit);
+  void fitCogwheel(engine::SceneObject& hit);
+  void fitWinchHandle(engine::SceneObject& hit);
+  void pullExtremeLockLever(engine::SceneObject& hit);
+  void knockPinOut(engine::SceneObject& hit);
+  CheckExitDoor* exitDoor() const;
 
   void takeCrossbow();
   void takeMelon();

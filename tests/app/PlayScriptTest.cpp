@@ -62,6 +62,11 @@ TEST(PlayScript, EachActionReadsAsWhatItSays) {
   EXPECT_DOUBLE_EQ(*std::get<ExpectNever>(only(R"(expect never "caught" for 9)")).seconds, 9.0);
   EXPECT_EQ(std::get<Screenshot>(only("screenshot hall.png")).file, "hall.png");
   EXPECT_EQ(std::get<Disable>(only("disable BrekkaParent")).name, "BrekkaParent");
+  Put put = std::get<Put>(only("put Player at 26 1.46 -2 facing 180"));
+  EXPECT_EQ(put.name, "Player");
+  EXPECT_EQ(put.position, glm::vec3(26.0f, 1.46f, -2.0f));
+  EXPECT_DOUBLE_EQ(*put.facing, 180.0);
+  EXPECT_FALSE(std::get<Put>(only("put Vas at 1 2 3")).facing);
   EXPECT_TRUE(std::holds_alternative<End>(only("end  # and a comment")));
 }
 
@@ -102,6 +107,7 @@ TEST(PlayScript, ALineThatCannotBeReadIsRefusedWithItsNumberAndWhatWasExpected) 
   };
   const Case cases[] = {
       {"fly 3", "t.play:1: expected an action"},
+      {"put Player at 1 2", "expected a position X Y Z in metres"},
       {"wait 1\nwalk sideways for 2", "t.play:2: expected a direction: forward, back"},
       {"walk forward 2", "expected \"for\", got \"2\""},
       {"hold Z", "expected a key: W, A, S, D"},

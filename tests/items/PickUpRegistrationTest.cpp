@@ -58,6 +58,15 @@ TEST(PickUpRegistration, EveryFieldByItsNameInOrder) {
                    "NeedplayhouseKeyText", "cutThingsHereText", "NeedWinchhandleText", "NeedFindSwitchText",
                    "missinTavelbitarText", "NeedcarKeyText", "CantopenDoorYetText", "SomethingMissingHereText",
                    "somethingInsideMelonText", "NeedShotgunText", "ShotgunLoadedText"});
+  expected.insert(expected.end(),
+                  {"LampaDoor1", "LampaDoor2", "avklipptKabel", "avklipptKabelCellar", "avklipptKabelVind",
+                   "KabelVind", "fanCollider", "Bom", "batteryOnPlace", "kamera", "kameraBroken", "kameraSeeTrigger",
+                   "galler", "gallerColliders", "prisonDoor", "playhouseDoor", "giljoCutArea", "melonInPlace",
+                   "giljotin", "kugg1inPlace", "kugg2inPlace", "brunnsvevInPlace", "brunnsvevsHolder", "skruvPlatta",
+                   "skruvPlattaOutside", "extremeLockOn", "extremeLockOff", "fan", "DdoorLock", "batterySpak",
+                   "playHouseLucka", "kugg1OK", "kugg2OK", "klippKabel", "taBortPlanka", "doorLocked",
+                   "safeDoordoorLocked", "safeDoorOpen", "vapenDoorOpen", "hitCam", "placeBattery", "placebrunnsvev",
+                   "placeMelon", "drarIspak"});
   EXPECT_EQ(fieldsOf(registry, "pickUp"), expected);
 }
 

@@ -1,0 +1,9 @@
+#include "doors/giljotinTrigger.h"
+
+namespace brekka {
+
+void giljotinTrigger::registerType(engine::ComponentRegistry& registry) {
+  registry.add<giljotinTrigger>().field("meloninPlace", &giljotinTrigger::meloninPlace);
+}
+
+}  // namespace brekka

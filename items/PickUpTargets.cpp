@@ -176,8 +176,9 @@ void pickUp::aimAtTarget(const TargetRow& row, engine::SceneObject& hit) {
   if (!PickUp) return;
   PickUp = false;
   if (row.act && holdsAny(row)) {
+    const ItemRow* tool = heldItem();
     (this->*row.act)(hit);
-    post("used on ", row.tag);
+    post(row.needs[0] && tool ? "used " + std::string(tool->tag) + " on " : "used ", row.tag);
     return;
   }
   if (row.refused) (this->*row.refused)(hit);

@@ -49,7 +49,7 @@ const std::vector<Placed> kPlan = {
     {"CrawlHole", "Untagged", {11.0f, 1.0f, 17.7f}, 0.01f},
     {"CrawlHoleNavBlock", "Untagged", {11.0f, 1.0f, 17.7f}, 0.01f},
     // Living room.
-    {"Tavla", "Untagged", {9.12f, 2.5f, 4.0f}, 0.05f},
+    {"Tavla", "tavelbitar", {9.12f, 2.5f, 4.0f}, 0.05f},
     {"Bokhylla", "Untagged", {13.5f, 0.0f, 0.4f}, 0.05f},
     {"Tavelspak", "tavelspak", {14.5f, kAnyHeight, 0.2f}, 1.5f},
     {"Vas", "vas", {9.45f, 1.56f, 3.0f}, 0.1f},
@@ -109,11 +109,11 @@ TEST_F(GroundFloor, EveryNamedObjectOfTheGroundFloorStandsAtItsPlaceWithItsTag) 
 // hidden; what the player may take now is shown.
 TEST_F(GroundFloor, HiddenUntilTheirSetUpShowsThem) {
   for (const char* name : {"keyPlace1", "padlockCodePL1", "battery4", "dunkPlace1", "ExtraLock", "ExtraLockHard",
-                           "ExtraLockExtreme", "MicroSparks", "ExtremeLockOn", "BatteryOnPlace", "tb1Ram", "tb4Ram"}) {
+                           "ExtraLockExtreme", "MicroSparks", "ExtremeLockOff", "BatteryOnPlace", "tb1Ram", "tb4Ram"}) {
     ASSERT_NE(any(name), nullptr) << name;
     EXPECT_FALSE(any(name)->activeSelf()) << name;
   }
-  for (const char* name : {"Melon", "Vas", "Vas2", "Kugg1", "Screwdriver", "Bluekabel", "HangLock", "ExtremeLockOff"}) {
+  for (const char* name : {"Melon", "Vas", "Vas2", "Kugg1", "Screwdriver", "Bluekabel", "HangLock", "ExtremeLockOn"}) {
     ASSERT_NE(any(name), nullptr) << name;
     EXPECT_TRUE(any(name)->activeSelf()) << name;
   }

@@ -194,8 +194,9 @@ TEST(PickUpTargets, TheWireCutterCutsEachCable) {
   EXPECT_TRUE(room.part("KabelVind").destroyed());
   EXPECT_TRUE(room.shown("avklipptKabelVind"));
   EXPECT_EQ(room.played("klippKabel"), 3);
-  EXPECT_EQ(room.journal("used on "), (std::vector<std::string>{"used on bluekabel", "used on bluekabelcellar",
-                                                                "used on bluekabelvind"}));
+  EXPECT_EQ(room.journal("used "), (std::vector<std::string>{"used avbitare on bluekabel",
+                                                             "used avbitare on bluekabelcellar",
+                                                             "used avbitare on bluekabelvind"}));
 }
 
 // The first blow drops a plank, which keeps its tag: a second blow on the fallen plank counts
@@ -401,6 +402,7 @@ TEST(PickUpTargets, TheLeverNeedsNoToolAndTheLockMotorNeverTakesOne) {
   EXPECT_FALSE(room.shown("extremeLockOn"));
   EXPECT_TRUE(room.shown("extremeLockOff"));
   EXPECT_EQ(room.played("drarIspak"), 1);
+  EXPECT_EQ(room.journal("used "), std::vector<std::string>{"used spak"});
   room.scene().destroy(lever);
   room.hold("screwdriver");
   room.target("lockmotor");

@@ -14,6 +14,7 @@
 #include "engine/physics/BulletObjects.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/OverlapMemo.h"
 #include "engine/physics/RayQuery.h"
 #include "engine/physics/RigidBody.h"
@@ -201,12 +202,43 @@ void PhysicsWorld::addBody(RigidBody& body) {
   body.create();
   bodies_.push_back(&body);
   body.adoptColliders(body.object());
+  // Joints waiting for this body can hold it now that its shape and mass are known.
+  for (HingeJoint* joint : joints_) joint->connect();
 }
 
 void PhysicsWorld::removeBody(RigidBody& body) {
   if (!body.inWorld()) return;
   std::erase(bodies_, &body);
   body.releaseColliders();
+}
+
+void PhysicsWorld::addJoint(HingeJoint& joint) {
+  FieldChecks checks;
+  joint.checkFields(checks);
+  if (!checks.failures.empty()) {
+    logLeftOut(joint, checks);
+    return;
+  }
+  const RigidBody* body = joint.object().getComponent<RigidBody>();
+  if (!body || body == joint.connectedBody) {
+    logLine("physics", "\"" + joint.object().name() + "\": a HingeJoint " +
+                           (body ? "whose connectedBody is its own RigidBody" : "without a RigidBody") +
+                           " holds nothing; left out of the physics world");
+    return;
+  }
+  joints_.push_back(&joint);
+  joint.connect();
+}
+
+void PhysicsWorld::removeJoint(HingeJoint& joint) {
+  joint.disconnect();
+  std::erase(joints_, &joint);
+}
+
+void PhysicsWorld::releaseJointsOn(const RigidBody& body) {
+  for (HingeJoint* joint : joints_) {
+    if (joint->holds(body)) joint->disconnect();
+  }
 }
 
 RigidBody* PhysicsWorld::bodyFor(const SceneObject& object) const {

@@ -70,6 +70,15 @@ void logLeftOut(const Component& c, const FieldChecks& checks) {
   }
 }
 
+// Runs a collider's, body's or joint's field checks and logs each value that keeps it out.
+template <typename T>
+bool fieldsUsable(const T& component) {
+  FieldChecks checks;
+  component.checkFields(checks);
+  logLeftOut(component, checks);
+  return checks.failures.empty();
+}
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -132,12 +141,7 @@ std::uint64_t PhysicsWorld::idFor(Collider& collider) {
 
 void PhysicsWorld::addCollider(Collider& collider) {
   idFor(collider);
-  FieldChecks checks;
-  collider.checkFields(checks);
-  if (!checks.failures.empty()) {
-    logLeftOut(collider, checks);
-    return;
-  }
+  if (!fieldsUsable(collider)) return;
   RigidBody* body = collider.movesItself() ? nullptr : bodyFor(collider.object());
   if (body && !collider.isTrigger && !collider.canMove()) {
     logLine("physics", "\"" + collider.object().name() + "\": a " +
@@ -193,12 +197,7 @@ void PhysicsWorld::unlistCollider(Collider& collider) {
 }
 
 void PhysicsWorld::addBody(RigidBody& body) {
-  FieldChecks checks;
-  body.checkFields(checks);
-  if (!checks.failures.empty()) {
-    logLeftOut(body, checks);
-    return;
-  }
+  if (!fieldsUsable(body)) return;
   body.create();
   bodies_.push_back(&body);
   body.adoptColliders(body.object());
@@ -213,12 +212,7 @@ void PhysicsWorld::removeBody(RigidBody& body) {
 }
 
 void PhysicsWorld::addJoint(HingeJoint& joint) {
-  FieldChecks checks;
-  joint.checkFields(checks);
-  if (!checks.failures.empty()) {
-    logLeftOut(joint, checks);
-    return;
-  }
+  if (!fieldsUsable(joint)) return;
   const RigidBody* body = joint.object().getComponent<RigidBody>();
   if (!body || body == joint.connectedBody) {
     logLine("physics", "\"" + joint.object().name() + "\": a HingeJoint " +

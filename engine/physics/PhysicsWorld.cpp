@@ -215,8 +215,8 @@ void PhysicsWorld::addJoint(HingeJoint& joint) {
   if (!fieldsUsable(joint)) return;
   const RigidBody* body = joint.object().getComponent<RigidBody>();
   if (!body || body == joint.connectedBody) {
-    logLine("physics", "\"" + joint.object().name() + "\": a HingeJoint " +
-                           (body ? "whose connectedBody is its own RigidBody" : "without a RigidBody") +
+    std::string what = body ? "whose connectedBody is its own RigidBody" : "without a RigidBody";
+    logLine("physics", "\"" + joint.object().name() + "\": a HingeJoint " + what +
                            " holds nothing; left out of the physics world");
     return;
   }

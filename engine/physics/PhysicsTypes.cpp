@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterMover.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
@@ -55,6 +56,14 @@ void registerPhysicsTypes(ComponentRegistry& registry) {
       .field("angularDrag", &RigidBody::angularDrag)
       .field("centerOfMass", &RigidBody::centerOfMass)
       .check([](const RigidBody& b, FieldChecks& checks) { b.checkFields(checks); });
+  registry.add<HingeJoint>()
+      .field("anchor", &HingeJoint::anchor)
+      .field("axis", &HingeJoint::axis)
+      .field("connectedBody", &HingeJoint::connectedBody).optional()
+      .field("useLimits", &HingeJoint::useLimits)
+      .field("lowerLimit", &HingeJoint::lowerLimit)
+      .field("upperLimit", &HingeJoint::upperLimit)
+      .check([](const HingeJoint& j, FieldChecks& checks) { j.checkFields(checks); });
 
   registry.addBlock({"colliders",
                      true,
@@ -65,6 +74,7 @@ void registerPhysicsTypes(ComponentRegistry& registry) {
   registry.addBlock({"rigidbody", false, {{"rigidbody", std::string(RigidBody::kTypeName)}}});
   registry.addBlock(
       {"characterMover", false, {{"characterMover", std::string(CharacterMover::kTypeName)}}});
+  registry.addBlock({"hingeJoint", false, {{"hingeJoint", std::string(HingeJoint::kTypeName)}}});
 }
 
 }  // namespace engine

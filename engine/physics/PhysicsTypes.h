@@ -5,9 +5,10 @@ namespace engine {
 
 class ComponentRegistry;
 
-/// Registers BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, RigidBody and
-/// CharacterMover with their fields and checks, and the blocks "colliders" (a list; types "box",
-/// "sphere", "capsule", "mesh"), "rigidbody" and "characterMover". Called once at start-up.
+/// Registers BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, RigidBody,
+/// CharacterMover and HingeJoint with their fields and checks, and the blocks "colliders" (a list;
+/// types "box", "sphere", "capsule", "mesh"), "rigidbody", "characterMover" and "hingeJoint".
+/// Called once at start-up.
 void registerPhysicsTypes(ComponentRegistry& registry);
 
 }  // namespace engine

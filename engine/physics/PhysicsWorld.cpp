@@ -14,6 +14,7 @@
 #include "engine/physics/BulletObjects.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/OverlapMemo.h"
 #include "engine/physics/RayQuery.h"
 #include "engine/physics/RigidBody.h"
@@ -67,6 +68,15 @@ void logLeftOut(const Component& c, const FieldChecks& checks) {
                            f.field + ": expected " + f.expected +
                            "; left out of the physics world");
   }
+}
+
+// Runs a collider's, body's or joint's field checks and logs each value that keeps it out.
+template <typename T>
+bool fieldsUsable(const T& component) {
+  FieldChecks checks;
+  component.checkFields(checks);
+  logLeftOut(component, checks);
+  return checks.failures.empty();
 }
 
 }  // namespace
@@ -131,12 +141,7 @@ std::uint64_t PhysicsWorld::idFor(Collider& collider) {
 
 void PhysicsWorld::addCollider(Collider& collider) {
   idFor(collider);
-  FieldChecks checks;
-  collider.checkFields(checks);
-  if (!checks.failures.empty()) {
-    logLeftOut(collider, checks);
-    return;
-  }
+  if (!fieldsUsable(collider)) return;
   RigidBody* body = collider.movesItself() ? nullptr : bodyFor(collider.object());
   if (body && !collider.isTrigger && !collider.canMove()) {
     logLine("physics", "\"" + collider.object().name() + "\": a " +
@@ -192,21 +197,42 @@ void PhysicsWorld::unlistCollider(Collider& collider) {
 }
 
 void PhysicsWorld::addBody(RigidBody& body) {
-  FieldChecks checks;
-  body.checkFields(checks);
-  if (!checks.failures.empty()) {
-    logLeftOut(body, checks);
-    return;
-  }
+  if (!fieldsUsable(body)) return;
   body.create();
   bodies_.push_back(&body);
   body.adoptColliders(body.object());
+  // Joints waiting for this body can hold it now that its shape and mass are known.
+  for (HingeJoint* joint : joints_) joint->connect();
 }
 
 void PhysicsWorld::removeBody(RigidBody& body) {
   if (!body.inWorld()) return;
   std::erase(bodies_, &body);
   body.releaseColliders();
+}
+
+void PhysicsWorld::addJoint(HingeJoint& joint) {
+  if (!fieldsUsable(joint)) return;
+  const RigidBody* body = joint.object().getComponent<RigidBody>();
+  if (!body || body == joint.connectedBody) {
+    std::string what = body ? "whose connectedBody is its own RigidBody" : "without a RigidBody";
+    logLine("physics", "\"" + joint.object().name() + "\": a HingeJoint " + what +
+                           " holds nothing; left out of the physics world");
+    return;
+  }
+  joints_.push_back(&joint);
+  joint.connect();
+}
+
+void PhysicsWorld::removeJoint(HingeJoint& joint) {
+  joint.disconnect();
+  std::erase(joints_, &joint);
+}
+
+void PhysicsWorld::releaseJointsOn(const RigidBody& body) {
+  for (HingeJoint* joint : joints_) {
+    if (joint->holds(body)) joint->disconnect();
+  }
 }
 
 RigidBody* PhysicsWorld::bodyFor(const SceneObject& object) const {

@@ -30,6 +30,7 @@ class CharacterMover;
 class OverlapMemo;
 class Collider;
 class Component;
+class HingeJoint;
 class RigidBody;
 class SceneObject;
 
@@ -93,6 +94,7 @@ class PhysicsWorld : public System {
   friend class Collider;
   friend class RigidBody;
   friend class CharacterMover;
+  friend class HingeJoint;
   friend class TriggerScan;
   struct Bullet;
 
@@ -104,6 +106,10 @@ class PhysicsWorld : public System {
   void forget(Collider& collider);
   void addBody(RigidBody& body);
   void removeBody(RigidBody& body);
+  void addJoint(HingeJoint& joint);
+  void removeJoint(HingeJoint& joint);
+  /// Takes out the constraints that hold `body`, before its Bullet body goes.
+  void releaseJointsOn(const RigidBody& body);
   void listCollider(Collider& collider);
   void unlistCollider(Collider& collider);
   RigidBody* bodyFor(const SceneObject& object) const;
@@ -125,6 +131,7 @@ class PhysicsWorld : public System {
   std::vector<Collider*> triggerColliders_;
   std::vector<CharacterMover*> movers_;
   std::vector<RigidBody*> bodies_;
+  std::vector<HingeJoint*> joints_;
   std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_;
   TriggerTracker tracker_;
   std::unique_ptr<OverlapMemo> overlapMemo_;

@@ -78,6 +78,7 @@ void RigidBody::create() {
 }
 
 void RigidBody::destroyBody() {
+  world_->releaseJointsOn(*this);
   removeFromWorld();
   body_.reset();
   compound_.reset();

@@ -98,6 +98,7 @@ class RigidBody : public Component {
  private:
   friend class PhysicsWorld;
   friend class Collider;
+  friend class HingeJoint;
   friend class TriggerScan;
 
   void create();

@@ -108,6 +108,20 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"bad_mover", "CharacterMover",
                   R"({"radius": 0, "slopeLimit": 120, "skinWidth": 0})",
                   Fields{"radius", "slopeLimit", "skinWidth"}},
+        CheckCase{"good_hinge",
+                  "HingeJoint",
+                  R"({"anchor": [-1, 0, 0], "axis": [0, 0, 2], "useLimits": true,
+                      "lowerLimit": -10, "upperLimit": 10})",
+                  {}},
+        CheckCase{"zero_axis_hinge", "HingeJoint", R"({"axis": [0, 0, 0]})", Fields{"axis"}},
+        CheckCase{"reversed_limits", "HingeJoint",
+                  R"({"useLimits": true, "lowerLimit": 10, "upperLimit": -10})",
+                  Fields{"lowerLimit"}},
+        CheckCase{"limits_past_a_half_turn", "HingeJoint",
+                  R"({"useLimits": true, "lowerLimit": -200, "upperLimit": 190})",
+                  Fields{"lowerLimit", "upperLimit"}},
+        CheckCase{"unused_limits_unchecked", "HingeJoint",
+                  R"({"lowerLimit": 10, "upperLimit": -10})", {}},
         CheckCase{"wrong_kind_of_value", "BoxCollider", R"({"size": "big"})",
                   Fields{"size: expected an array of 3 numbers"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -123,7 +137,9 @@ TEST(PhysicsRegistry, BlocksNameTheirTypes) {
                                                                     {"mesh", "MeshCollider"},
                                                                     {"sphere", "SphereCollider"}}));
   for (const auto& [key, type] : std::map<std::string, std::string>{
-           {"rigidbody", "RigidBody"}, {"characterMover", "CharacterMover"}}) {
+           {"rigidbody", "RigidBody"},
+           {"characterMover", "CharacterMover"},
+           {"hingeJoint", "HingeJoint"}}) {
     const engine::BlockType* block = registry.findBlock(key);
     ASSERT_NE(block, nullptr) << key;
     EXPECT_FALSE(block->list);

@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
 #include "items/ScrewPlates.h"
@@ -272,18 +273,21 @@ void pickUp::cutAtticCable(engine::SceneObject& hit) {
   show(avklipptKabelVind, true);
 }
 
-// The first blow drops a plank, which keeps its tag where it lies; the next blow on either
-// plank takes the last nail out and counts the second plank off. That plank falls as well: a
-// plank counted off but still across the door would be a plainly wrong sight.
+// The first blow looses a plank, which then hangs on its last nail (its hinge) and keeps its
+// tag; the next blow on either plank takes that plank's nail out and counts the second plank
+// off. It falls as well: a plank counted off but still nailed across the door would be a plainly
+// wrong sight.
 void pickUp::knockPlankOff(engine::SceneObject& hit) {
   CheckExitDoor* door = exitDoor();
   if (!door) return;
   playSound(taBortPlanka);
-  fall(&hit);
   if (!door->planka1Bort) {
+    fall(&hit);
     door->planka1Bort = true;
     return;
   }
+  if (auto* nail = hit.getComponent<engine::HingeJoint>()) scene().destroy(*nail);
+  fall(&hit);
   door->planka2Bort = true;
   retag(hit);
 }

@@ -15,6 +15,7 @@
 #include "enemy/NoiseSources.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "game/ObjectNames.h"
@@ -250,7 +251,10 @@ TEST_F(GroundNoise, RagdollsAndTheExitDoorsLocksSoundOnTheFloorWithoutANoise) {
   for (const Piece& p : {Piece{"Planka1", "fall_wood"}, Piece{"Bom", "fall_metal"}, Piece{"HangLock", "fall_metal"}}) {
     SCOPED_TRACE(p.name);
     const int before = started(p.sound);
-    letGo(*scene().find(p.name), {0, 0, 1.0f});
+    engine::SceneObject& piece = *scene().find(p.name);
+    // A plank falls to the floor once its last nail is out too.
+    if (auto* nail = piece.getComponent<engine::HingeJoint>()) scene().destroy(*nail);
+    letGo(piece, {0, 0, 1.0f});
     ASSERT_TRUE(runUntil([&] { return started(p.sound) > before; }, 3.0)) << "no sound on the floor";
   }
   EXPECT_TRUE(noises().empty());

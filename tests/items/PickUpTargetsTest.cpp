@@ -13,6 +13,7 @@
 #include "doors/giljotinTrigger.h"
 #include "doors/prisonDoorOpenClose.h"
 #include "doors/sprintScript.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
 #include "items/ScrewPlates.h"
@@ -205,8 +206,10 @@ TEST(PickUpTargets, TheFirstFallenPlankStillTakesTheSecondBlow) {
   TargetRoom room;
   room.hold("hammer");
   SceneObject& plank = room.target("planka");
+  plank.addComponent<engine::HingeJoint>().anchor = {0.15f, 0.0f, 0.0f};
   room.use();
   EXPECT_TRUE(room.falling(plank));
+  EXPECT_NE(plank.getComponent<engine::HingeJoint>(), nullptr) << "it hangs on its last nail";
   EXPECT_TRUE(room.door->planka1Bort);
   EXPECT_FALSE(room.door->planka2Bort);
   EXPECT_EQ(plank.tag(), "planka");
@@ -215,6 +218,9 @@ TEST(PickUpTargets, TheFirstFallenPlankStillTakesTheSecondBlow) {
   room.use();
   EXPECT_TRUE(room.door->planka2Bort);
   EXPECT_EQ(plank.tag(), "Untagged");
+  room.steps(1);
+  EXPECT_EQ(plank.getComponent<engine::HingeJoint>(), nullptr) << "the last nail is out";
+  EXPECT_TRUE(room.falling(plank));
   EXPECT_EQ(room.played("taBortPlanka"), 2);
 
   SceneObject& attic = room.target("plankavind", 1.5f);

@@ -135,11 +135,13 @@ struct PickUpRoom {
   std::map<std::string, SceneObject*> parts;
   std::vector<std::unique_ptr<engine::CodeTemplate>> templates;
 
- private:
+  /// A silent clip named `name`, for a sound field.
   const engine::SoundClip* sound(const std::string& name) {
     auto made = std::make_unique<engine::SoundClip>(name, 1000, 1, std::vector<float>(200, 0.0f));
     return &static_cast<const engine::SoundClip&>(driver.engine().assets().add(std::move(made)));
   }
+
+ private:
   SceneObject& hidden(const std::string& name, engine::Transform* parent = nullptr) {
     SceneObject& o = make(name, {0, 0, 0}, parent);
     o.setActive(false);

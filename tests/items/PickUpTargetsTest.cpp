@@ -39,7 +39,7 @@ struct TargetRoom : PickUpRoom {
       parts[std::string(field.name)] = &o;
       items->*field.member = &o;
     }
-    for (const auto& clip : P::targetClips()) items->*clip.member = soundNamed(std::string(clip.name));
+    for (const auto& clip : P::targetClips()) items->*clip.member = sound(std::string(clip.name));
     part("LampaDoor1").addComponent<engine::Renderer>();
     part("LampaDoor2").addComponent<engine::Renderer>();
     for (const char* hidden : {"avklipptKabel", "avklipptKabelCellar", "avklipptKabelVind", "batteryOnPlace",
@@ -123,10 +123,6 @@ struct TargetRoom : PickUpRoom {
     return player;
   }
   std::vector<const engine::AnimationClip*> clips;
-  const engine::SoundClip* soundNamed(const std::string& name) {
-    auto made = std::make_unique<engine::SoundClip>(name, 1000, 1, std::vector<float>(200, 0.0f));
-    return &static_cast<const engine::SoundClip&>(driver.engine().assets().add(std::move(made)));
-  }
 };
 
 TEST(PickUpTargets, WithoutItsToolAPressShowsOnlyTheTargetsHintAndChangesNothing) {

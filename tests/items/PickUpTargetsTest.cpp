@@ -13,6 +13,7 @@
 #include "doors/giljotinTrigger.h"
 #include "doors/prisonDoorOpenClose.h"
 #include "doors/sprintScript.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
@@ -169,18 +170,19 @@ TEST(PickUpTargets, WithoutItsToolAPressShowsOnlyTheTargetsHintAndChangesNothing
 TEST(PickUpTargets, TheWireCutterCutsEachCable) {
   TargetRoom room;
   room.hold("avbitare");
-  SceneObject* house = &room.target("bluekabel");
+  // References, not pointers: a destroyed object is freed at the frame's end.
+  engine::Ref<SceneObject> house = &room.target("bluekabel");
   room.use();
-  EXPECT_TRUE(house->destroyed());
+  EXPECT_EQ(house.get(), nullptr);
   EXPECT_TRUE(room.shown("avklipptKabel"));
   EXPECT_EQ(room.part("LampaDoor1").getComponent<engine::Renderer>()->material().color, glm::vec4(0, 1, 0, 1));
   EXPECT_TRUE(room.door->lampa1ok);
   EXPECT_FALSE(room.door->lampa2ok);
   EXPECT_TRUE(room.items->haveAvbitare) << "the tool stays in hand";
 
-  SceneObject* cellar = &room.target("bluekabelcellar");
+  engine::Ref<SceneObject> cellar = &room.target("bluekabelcellar");
   room.use();
-  EXPECT_TRUE(cellar->destroyed());
+  EXPECT_EQ(cellar.get(), nullptr);
   EXPECT_TRUE(room.shown("avklipptKabelCellar"));
   EXPECT_TRUE(room.door->lampa2ok);
 
@@ -188,7 +190,7 @@ TEST(PickUpTargets, TheWireCutterCutsEachCable) {
   room.use();
   EXPECT_FALSE(room.items->fan->isPlaying("FanSpinn"));
   EXPECT_FALSE(room.shown("fanCollider"));
-  EXPECT_TRUE(room.part("KabelVind").destroyed());
+  EXPECT_EQ(room.items->KabelVind.get(), nullptr);
   EXPECT_TRUE(room.shown("avklipptKabelVind"));
   EXPECT_EQ(room.played("klippKabel"), 3);
   EXPECT_EQ(room.journal("used "), (std::vector<std::string>{"used avbitare on bluekabel",
@@ -378,6 +380,7 @@ TEST(PickUpTargets, AScrewedPlateFallsASecondAfterItsLastScrew) {
 TEST(PickUpTargets, AKnockedOutPinDropsAndGoes) {
   TargetRoom room;
   SceneObject& pin = room.target("sprint2");
+  engine::Ref<SceneObject> gone = &pin;
   auto& script = pin.addComponent<brekka::sprintScript>();
   script.sparcle1 = &room.make("Sparkle2");
   room.use();
@@ -392,7 +395,7 @@ TEST(PickUpTargets, AKnockedOutPinDropsAndGoes) {
   EXPECT_TRUE(room.falling(pin));
   EXPECT_FALSE(script.sparcle1->activeSelf());
   room.driver.seconds(5.0);
-  EXPECT_TRUE(pin.destroyed());
+  EXPECT_EQ(gone.get(), nullptr);
 }
 
 TEST(PickUpTargets, TheLeverNeedsNoToolAndTheLockMotorNeverTakesOne) {

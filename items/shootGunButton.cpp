@@ -1,7 +1,6 @@
 #include "items/shootGunButton.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/ObjectRefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -15,10 +14,7 @@ void shootGunButton::registerType(engine::ComponentRegistry& registry) {
   registry.add<shootGunButton>().field("shootHolder", &shootGunButton::shootHolder);
 }
 
-void shootGunButton::awake() {
-  button_ = object().getComponent<engine::UiImage>();
-  if (!button_) engine::logLine("items", engine::describe(*this) + " has no image to press");
-}
+void shootGunButton::awake() { button_ = imageToPress(*this, "items"); }
 
 void shootGunButton::update() {
   if (touchesBeginningOn(engine().system<engine::Input>(), button_.get()) == 0) return;

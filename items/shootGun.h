@@ -1,8 +1,8 @@
 #pragma once
 // The shotgun's shot. A press of its fire button (shootGunButton) sets `shooting`; the next update
 // fires the load of the held shotgun, one shot per load: the gun's "Shoot" and the view's
-// "shootGun" recoil, the fire button hidden and the load spent, the shot's sound, and a noise
-// object dropped where the player stands, which calls Brekka to the spot as it lands. Then a ray
+// "shootGun" recoil, the fire button hidden and the load spent, the shot's sound, and a copy of
+// the noise template where the player stands, which calls Brekka to the spot. Then a ray
 // of 13 m from the camera: a rigid body it meets is pushed at the hit point with `power`, and a hit
 // on Brekka ("brekka") knocks her down. Trigger volumes (the rooms, her hearing sphere) and the
 // player's own capsule do not stop the shot.
@@ -45,8 +45,8 @@ class shootGun : public engine::Component {
   engine::Ref<engine::SceneObject> ammoCheckHolder;  ///< carries pickUp: the held shotgun and its load
   engine::Ref<engine::ClipPlayer> shotgunAnim;      ///< the shotgun's clip player, with "Shoot"
   engine::Ref<engine::SceneObject> soundHolder;     ///< carries the sound bank soundEffects
-  const engine::Template* brekkaHearSound = nullptr;  ///< the noise object the shot leaves; it calls her
-  engine::Ref<engine::SceneObject> noiceDP;           ///< where the noise object is dropped (position and rotation)
+  const engine::Template* brekkaHearSound = nullptr;  ///< the noise the shot leaves (a hearing volume); it calls her
+  engine::Ref<engine::SceneObject> noiceDP;           ///< where the noise is left (position and rotation)
 
   /// Engine call, every frame: fires when a press waits and the held shotgun is loaded; a press
   /// without a loaded shotgun in hand is dropped.

@@ -172,26 +172,28 @@ TEST(PickUpTargets, WithoutItsToolAPressShowsOnlyTheTargetsHintAndChangesNothing
 TEST(PickUpTargets, TheWireCutterCutsEachCable) {
   TargetRoom room;
   room.hold("avbitare");
-  SceneObject* house = &room.target("bluekabel");
+  // Cut cables are freed at the end of the frame: references to them read empty.
+  engine::Ref<SceneObject> house = &room.target("bluekabel");
   room.use();
-  EXPECT_TRUE(house->destroyed());
+  EXPECT_FALSE(house);
   EXPECT_TRUE(room.shown("avklipptKabel"));
   EXPECT_EQ(room.part("LampaDoor1").getComponent<engine::Renderer>()->material().color, glm::vec4(0, 1, 0, 1));
   EXPECT_TRUE(room.door->lampa1ok);
   EXPECT_FALSE(room.door->lampa2ok);
   EXPECT_TRUE(room.items->haveAvbitare) << "the tool stays in hand";
 
-  SceneObject* cellar = &room.target("bluekabelcellar");
+  engine::Ref<SceneObject> cellar = &room.target("bluekabelcellar");
   room.use();
-  EXPECT_TRUE(cellar->destroyed());
+  EXPECT_FALSE(cellar);
   EXPECT_TRUE(room.shown("avklipptKabelCellar"));
   EXPECT_TRUE(room.door->lampa2ok);
 
   room.target("bluekabelvind");
+  engine::Ref<SceneObject> atticCable = &room.part("KabelVind");
   room.use();
   EXPECT_FALSE(room.items->fan->isPlaying("FanSpinn"));
   EXPECT_FALSE(room.shown("fanCollider"));
-  EXPECT_TRUE(room.part("KabelVind").destroyed());
+  EXPECT_FALSE(atticCable);
   EXPECT_TRUE(room.shown("avklipptKabelVind"));
   EXPECT_EQ(room.played("klippKabel"), 3);
   EXPECT_EQ(room.journal("used "), (std::vector<std::string>{"used avbitare on bluekabel",
@@ -376,6 +378,7 @@ TEST(PickUpTargets, AScrewedPlateFallsASecondAfterItsLastScrew) {
 TEST(PickUpTargets, AKnockedOutPinDropsAndGoes) {
   TargetRoom room;
   SceneObject& pin = room.target("sprint2");
+  engine::Ref<SceneObject> gone = &pin;
   auto& script = pin.addComponent<brekka::sprintScript>();
   script.sparcle1 = &room.make("Sparkle2");
   room.use();
@@ -390,7 +393,7 @@ TEST(PickUpTargets, AKnockedOutPinDropsAndGoes) {
   EXPECT_TRUE(room.falling(pin));
   EXPECT_FALSE(script.sparcle1->activeSelf());
   room.driver.seconds(5.0);
-  EXPECT_TRUE(pin.destroyed());
+  EXPECT_FALSE(gone) << "the pin is destroyed and freed";
 }
 
 TEST(PickUpTargets, TheLeverNeedsNoToolAndTheLockMotorNeverTakesOne) {

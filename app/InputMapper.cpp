@@ -63,6 +63,11 @@ void InputMapper::onKey(const KeyEvent& event) {
 }
 
 void InputMapper::onPadButton(const PadButtonEvent& event) {
+  // Only changes count: the trigger reports every move of its travel.
+  if (event.down == heldPads_.contains(event.button)) return;
+  if (event.down) heldPads_.insert(event.button);
+  else heldPads_.erase(event.button);
+
   if (event.down && event.button == kJumpButton) startJump();
   for (const ButtonBinding& binding : bindingsFor(event.button)) {
     event.down ? press(binding.object) : release(binding.object);
@@ -71,7 +76,11 @@ void InputMapper::onPadButton(const PadButtonEvent& event) {
 
 void InputMapper::onMouseButton(const MouseButton& event) {
   glm::vec2 at = fromWindow(event.position);
-  if (event.down && !captured_ && !mouseFinger_) {
+  if (event.down && captured_ && !mouseFinger_) {
+    setAimClick(true);
+  } else if (!event.down && aimClick_) {
+    setAimClick(false);
+  } else if (event.down && !captured_ && !mouseFinger_) {
     mouseFinger_ = VirtualFinger{newFinger(), at};
     emit(FingerPhase::Down, mouseFinger_->id, at);
   } else if (!event.down && mouseFinger_) {
@@ -107,9 +116,21 @@ void InputMapper::onFinger(const FingerEvent& event) {
   if (event.phase != FingerPhase::Move) realFingers_.erase(known);
 }
 
+// A click held while the pointer is captured presses the fire buttons until it is let go, even if
+// the pointer is freed meanwhile.
+void InputMapper::setAimClick(bool down) {
+  if (down == aimClick_) return;
+  aimClick_ = down;
+  for (const ButtonBinding& binding : aimClickBindings()) {
+    down ? press(binding.object) : release(binding.object);
+  }
+}
+
 void InputMapper::onFocusLost() {
   std::set<Key> held = heldKeys_;
   for (Key key : held) onKey({key, false});
+  heldPads_.clear();
+  aimClick_ = false;
   for (const ButtonBinding& binding : buttonBindings()) {
     auto it = buttons_.find(binding.object);
     while (it != buttons_.end() && it->second.holders > 0) {

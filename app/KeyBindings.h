@@ -13,15 +13,20 @@
 namespace app {
 
 /// A key and a pad button that both press one on-screen button, named by its object. A key may
-/// press several buttons (the hide key: whichever hiding place's button is shown).
+/// press several buttons (the hide key: whichever hiding place's button is shown). The fire
+/// buttons have no key: a left click presses them while the pointer is captured.
 struct ButtonBinding {
-  Key key;
+  std::optional<Key> key;
   PadButton pad;
   std::string_view object;
+  bool aimClick = false;  ///< a left click presses it while the pointer is captured
 };
 
 /// Every key and pad button that presses an on-screen button, in a fixed order.
 std::span<const ButtonBinding> buttonBindings();
+/// The bindings a left click presses while the pointer is captured: the view turns then, so a
+/// click has no place on the screen and fires instead (one weapon is held, so one button shows).
+std::span<const ButtonBinding> aimClickBindings();
 
 /// The bindings of `key`; empty when the key presses no on-screen button.
 std::span<const ButtonBinding> bindingsFor(Key key);

@@ -45,11 +45,16 @@ std::optional<PadButton> padButtonOf(Uint8 button) {
   }
 }
 
+// A trigger reads 0 at rest and 32767 pulled fully; half of its travel presses it.
+constexpr Sint16 kTriggerPressed = 16384;
+
 float axisValue(SDL_GameController* pad, SDL_GameControllerAxis axis) {
   return std::max(-1.0f, static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f);
 }
 
-std::optional<DesktopEvent> stickMotion(const SDL_ControllerAxisEvent& e) {
+std::optional<DesktopEvent> axisMotion(const SDL_ControllerAxisEvent& e) {
+  // Every move of the trigger is sent; the mapper keeps only the changes of pressed and released.
+  if (e.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return PadButtonEvent{PadButton::RightTrigger, e.value >= kTriggerPressed};
   SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.which);
   if (!pad) return std::nullopt;
   // An event names one axis; the stick's value needs both of its axes.
@@ -88,7 +93,7 @@ std::optional<DesktopEvent> translateEvent(const SDL_Event& event) {
       return MouseButton{{static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
                          event.type == SDL_MOUSEBUTTONDOWN};
     case SDL_CONTROLLERAXISMOTION:
-      return stickMotion(event.caxis);
+      return axisMotion(event.caxis);
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       std::optional<PadButton> button = padButtonOf(event.cbutton.button);

@@ -2,11 +2,11 @@
 
 #include "doors/openDoors.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/ObjectRefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiImage.h"
+#include "game/ScreenButtons.h"
 
 namespace brekka {
 
@@ -14,10 +14,7 @@ void pressOpenDoor::registerType(engine::ComponentRegistry& registry) {
   registry.add<pressOpenDoor>().field("doorScriptHolder", &pressOpenDoor::doorScriptHolder);
 }
 
-void pressOpenDoor::awake() {
-  button_ = object().getComponent<engine::UiImage>();
-  if (!button_) engine::logLine("doors", engine::describe(*this) + " has no image to press");
-}
+void pressOpenDoor::awake() { button_ = imageToPress(*this, "doors"); }
 
 void pressOpenDoor::update() {
   const auto* input = engine().system<engine::Input>();

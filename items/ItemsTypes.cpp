@@ -1,10 +1,13 @@
 #include "items/ItemsTypes.h"
 
+#include "items/DeliverShotgunParts.h"
 #include "items/InventoryController.h"
 #include "items/PickUpButtons.h"
 #include "items/ScrewPlates.h"
 #include "items/pickUp.h"
 #include "items/playerVevar.h"
+#include "items/shootGun.h"
+#include "items/shootGunButton.h"
 
 namespace brekka {
 
@@ -17,6 +20,9 @@ void registerItemsTypes(engine::ComponentRegistry& registry) {
   skruvplatta::registerType(registry);
   skruvplattaOutside::registerType(registry);
   playerVevar::registerType(registry);
+  shootGun::registerType(registry);
+  shootGunButton::registerType(registry);
+  DeliverShotgunParts::registerType(registry);
 }
 
 }  // namespace brekka

@@ -1,7 +1,6 @@
 #include "items/PickUpButtons.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/ObjectRefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -33,8 +32,7 @@ void PickUpButton<Press>::registerType(engine::ComponentRegistry& registry) {
 
 template <PickUpPress Press>
 void PickUpButton<Press>::awake() {
-  button_ = object().getComponent<engine::UiImage>();
-  if (!button_) engine::logLine("items", engine::describe(*this) + " has no image to press");
+  button_ = imageToPress(*this, "items");
 }
 
 template <PickUpPress Press>

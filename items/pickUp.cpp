@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Tags.h"
+#include "items/HintTimer.h"
 
 namespace brekka {
 namespace {
@@ -112,7 +113,7 @@ void pickUp::start() { layerMask = ~layerMask; }
 void pickUp::update() {
   aim();
   if (dropObject) dropHeld();
-  else if (placeObject && plankaHighlighted && haveplanka) placePlank();
+  else if (placeObject) placePlank();
   runHintTimer();
 }
 
@@ -174,6 +175,10 @@ void pickUp::showAimMarks(engine::SceneObject* nameText) {
 void pickUp::hideAimMarks() {
   show(pickUpButton, false);
   show(mittenRing, false);
+  hideNameTexts();
+}
+
+void pickUp::hideNameTexts() {
   for (const auto& text : nameTexts()) show(this->*text.member, false);
 }
 
@@ -188,12 +193,7 @@ void pickUp::aimAtItem(const ItemRow& row, engine::SceneObject& hit) {
 // The held item goes down before the new one is taken, so the search for it cannot find the new
 // one: a plank taken while a plank is held puts the held one down and keeps the new one.
 void pickUp::take(const ItemRow& row, engine::SceneObject& hit) {
-  // The swapped-out item goes where the drop button would put it: a 4.4 m plank laid at the
-  // ordinary drop point would stand in the player.
-  const ItemRow* previous = heldItem();
-  engine::SceneObject* point = previous ? (this->*previous->dropAt).get() : nullptr;
-  if (previous && !canPutDown(*previous, point)) return;
-  if (previous) putDown(*previous, *point);
+  if (heldItem() && !putDownHeld()) return;
   scene().destroy(hit);
   show(this->*row.hand.member, true);
   this->*row.held.member = true;
@@ -252,6 +252,16 @@ void pickUp::loadShotgun(engine::SceneObject& hit) {
   post("picked up ", kAmmoTag);
 }
 
+// The put-down item goes where the drop button would put it: a 4.4 m plank laid at the
+// ordinary drop point would stand in the player.
+bool pickUp::putDownHeld() {
+  const ItemRow* held = heldItem();
+  engine::SceneObject* point = held ? (this->*held->dropAt).get() : nullptr;
+  if (!held || !canPutDown(*held, point)) return false;
+  putDown(*held, *point);
+  return true;
+}
+
 const pickUp::ItemRow* pickUp::heldItem() const {
   for (const ItemRow& row : itemRows()) {
     if (this->*row.held.member) return &row;
@@ -300,7 +310,8 @@ void pickUp::dropHeld() {
   show(mittenRing, false);
 }
 
-void pickUp::placePlank() {
+bool pickUp::placePlank() {
+  if (!plankaHighlighted || !haveplanka) return false;
   plankaHighlighted = false;
   showAll({highlightedPlanka, highlightedPlankaTrigger}, false);
   show(plankaHole, true);
@@ -310,20 +321,23 @@ void pickUp::placePlank() {
   dropObject = false;
   placeObject = false;
   showAll({placeObjectButton, dropObjectButton, mittenRing}, false);
+  return true;
 }
 
 void pickUp::runHintTimer() {
-  if (!textTimerOnOff) return;
-  textTimer += time().deltaTime();
-  if (textTimer <= kHintSeconds) return;
-  textTimerOnOff = false;
-  textTimer = 0.0f;
+  if (!hintTimeUp(textTimerOnOff, textTimer, time().deltaTime())) return;
   hideHints();
   engine().journal().post("hint gone");
 }
 
-void pickUp::hideHints() {
-  for (const auto& hint : hintTexts()) show(this->*hint.member, false);
+bool pickUp::hideHints() {
+  bool shown = false;
+  for (const auto& hint : hintTexts()) {
+    engine::SceneObject* text = this->*hint.member;
+    shown = shown || (text && text->activeSelf());
+    show(text, false);
+  }
+  return shown;
 }
 
 void pickUp::playSound(Clip clip) {

@@ -35,8 +35,6 @@ class pickUp : public engine::Component {
 
   /// Length of the aim ray, metres.
   static constexpr float kRayLength = 5.0f;
-  /// How long a hint text shows, seconds.
-  static constexpr float kHintSeconds = 3.0f;
 
   using ObjectRef = engine::Ref<engine::SceneObject>;
   using TemplateRef = const engine::Template*;
@@ -316,6 +314,17 @@ class pickUp : public engine::Component {
   void update() override;
   /// Shows `text` alone among the hint texts and starts its 3 s; for every refused press.
   void showHint(engine::SceneObject* text);
+  /// Puts the first held item of the item table down where the drop button would, with its
+  /// extras (the swap rule); the inventory's CheckInventory calls it too. False when nothing is
+  /// held or its copy cannot be made (then it stays in hand, named in the log).
+  bool putDownHeld();
+  /// Lays the held plank over the highlighted hole; nothing (false) unless a plank is held and
+  /// a hole is highlighted. For the place button and the inventory's placePlankaHole.
+  bool placePlank();
+  /// Hides every hint text; true when one was showing.
+  bool hideHints();
+  /// Hides every name text, the accessories' included.
+  void hideNameTexts();
 
  private:
   /// What a tag without an item or target row does when aimed at.
@@ -343,9 +352,7 @@ class pickUp : public engine::Component {
   bool canCopy(TemplateRef copy, std::string_view copyField, const engine::SceneObject* point) const;
   void makeCopy(const engine::Template& copy, const engine::SceneObject& point, std::string_view tag);
   void dropHeld();
-  void placePlank();
   void runHintTimer();
-  void hideHints();
   void playSound(Clip clip);
   void post(std::string_view what, std::string_view tag);
 

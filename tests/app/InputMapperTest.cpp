@@ -168,6 +168,8 @@ TEST(InputMapper, BoundKeysAndPadButtonsHoldATouchOnTheirButtonsCentre) {
       {app::PadButtonEvent{PadButton::X, true}, app::PadButtonEvent{PadButton::X, false}, "PickUpButton"},
       {app::PadButtonEvent{PadButton::Y, true}, app::PadButtonEvent{PadButton::Y, false}, "OpenButton"},
       {app::PadButtonEvent{PadButton::Start, true}, app::PadButtonEvent{PadButton::Start, false}, "OptionButton"},
+      {app::PadButtonEvent{PadButton::RightTrigger, true}, app::PadButtonEvent{PadButton::RightTrigger, false},
+       "ShootGunButton"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object);
@@ -217,6 +219,40 @@ TEST(InputMapper, AClickIsATouchAtThePointerWithTheOriginAtTheBottom) {
   EXPECT_EQ(commands[0], app::InputCommand(FingerCommand{FingerPhase::Down, id, {10, 470}}));
   EXPECT_EQ(commands[1], app::InputCommand(FingerCommand{FingerPhase::Move, id, {50, 420}}));
   EXPECT_EQ(commands[2], app::InputCommand(FingerCommand{FingerPhase::Up, id, {50, 420}}));
+}
+
+TEST(InputMapper, WhileAimingTheClickAndTheRightTriggerHoldTheFireButton) {
+  struct Case {
+    const char* what;
+    std::vector<DesktopEvent> press, release;
+  };
+  const Case cases[] = {
+      {"a click with the pointer captured, let go after it was freed",
+       {app::KeyEvent{Key::Tab, true}, app::MouseButton{{10, 10}, true}},
+       {app::KeyEvent{Key::Tab, false}, app::KeyEvent{Key::Tab, true}, app::MouseButton{{20, 20}, false}}},
+      // The trigger reports every move of its travel: three downs and one up are one press.
+      {"the right trigger, pulled through its travel",
+       {app::PadButtonEvent{PadButton::RightTrigger, true}, app::PadButtonEvent{PadButton::RightTrigger, true},
+        app::PadButtonEvent{PadButton::RightTrigger, true}},
+       {app::PadButtonEvent{PadButton::RightTrigger, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MapperRig rig;
+    for (const DesktopEvent& e : c.press) rig.send(e);
+    rig.frames(2);
+    ASSERT_EQ(rig.input.touchCount(), 1);
+    EXPECT_EQ(rig.input.touches()[0].position, rig.centreOf("ShootGunButton"));
+    EXPECT_EQ(rig.input.touches()[0].phase, engine::TouchPhase::Stationary);
+    for (const DesktopEvent& e : c.release) rig.send(e);
+    rig.frame();
+    ASSERT_EQ(rig.input.touchCount(), 1);
+    EXPECT_EQ(rig.input.touches()[0].phase, engine::TouchPhase::Ended);
+    rig.frame();
+    EXPECT_EQ(rig.input.touchCount(), 0);
+  }
+  ASSERT_EQ(app::aimClickBindings().size(), 1u);
+  EXPECT_EQ(app::aimClickBindings()[0].object, "ShootGunButton");
 }
 
 TEST(InputMapper, MouseMotionTurnsTheViewOnlyWhileThePointerIsCaptured) {

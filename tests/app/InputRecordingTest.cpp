@@ -24,6 +24,7 @@ FrameInput everyKindOfInput() {
       DesktopEvent{KeyEvent{Key::Escape, true}},
       DesktopEvent{KeyEvent{Key::W, false}},
       DesktopEvent{PadButtonEvent{PadButton::Start, true}},
+      DesktopEvent{PadButtonEvent{PadButton::RightTrigger, false}},
       DesktopEvent{MouseButton{{12.0f, 700.5f}, true}},
       DesktopEvent{MouseMotion{{640.0f, 360.0f}, {-3.0f, 0.1f}}},
       DesktopEvent{PadStickMotion{PadStick::Right, {0.123456789f, -1.0f / 3.0f}}},

@@ -38,7 +38,7 @@ const std::map<std::string, bool>& expectedSounds() {
           "door_close", "door_locked", "clock_ring", "brekka_laugh", "brekka_voice_1", "brekka_voice_2",
           "brekka_voice_3", "brekka_hunt_scream", "day_title", "caught_sting", "caught_sting_nightmare",
           "player_hurt", "fall_thud", "jump_land", "bed_creak", "whoosh", "button_click", "remote_click",
-          "shotgun_shot", "shotgun_load", "shotgun_empty", "crossbow_shoot", "crossbow_load", "sword_swing",
+          "shotgun_shot", "shotgun_echo", "shotgun_load", "shotgun_empty", "crossbow_shoot", "crossbow_load", "sword_swing",
           "painting_piece_place", "mannequin_turn", "plank_off", "spray_hiss", "ghost_girl_pain", "ghost_girl_die",
           "music_book", "camera_beep", "cardboard_thud", "planks_clatter", "fall_wood", "fall_metal",
           "fall_china", "fall_glass", "fall_frame_1", "fall_frame_2", "generator_start", "crouch_down",

@@ -39,7 +39,7 @@ TEST(CaughtRegistrationTest, EveryTypeHasAllItsFields) {
       {"openDoors",
        {"layerMask", "openDoorButton", "doorRay", "openTheDoor", "playerTaken", "playSound", "canJumpOut", "canJumpIn",
         "winController", "checkPcrouch"}},
-      {"InventoryController", {}},
+      {"InventoryController", {"handHolder", "MaybeUsePlanksText", "textTimerOnOff", "textTimer"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);

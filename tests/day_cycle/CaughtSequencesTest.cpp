@@ -81,6 +81,7 @@ TEST(CaughtSequencesTest, ACatchTakesTheControlsAndZoomsToThirtyDegrees) {
   for (engine::SceneObject* control : s.coffinAndCar) EXPECT_FALSE(control->activeSelf()) << control->name();
   EXPECT_LT(s.fov(), 60.0f);
   s.frames(60);
+  EXPECT_EQ(s.inventory->checks, 0) << "her catch leaves the held item in hand";
   EXPECT_TRUE(s.caught->stopFOV);
   EXPECT_FALSE(s.caught->startFOV);
   EXPECT_LE(s.fov(), 30.0f);

@@ -148,15 +148,17 @@ struct PickUpRoom {
     parts[name] = &o;
     return o;
   }
-  void wire(std::string_view name, P::ObjectRef P::*member, engine::Transform* parent = nullptr) {
-    items->*member = &hidden(std::string(name), parent);
-  }
   const engine::Template* copyOf(std::string_view name, std::string_view tag) {
     templates.push_back(std::make_unique<engine::CodeTemplate>(std::string(name), [tag](SceneObject& root) {
       root.setTag(std::string(tag));
       root.addComponent<engine::BoxCollider>().size = glm::vec3(0.3f);
     }));
     return templates.back().get();
+  }
+
+ private:
+  void wire(std::string_view name, P::ObjectRef P::*member, engine::Transform* parent = nullptr) {
+    items->*member = &hidden(std::string(name), parent);
   }
   void makeHolder() {
     box("Floor", "golv", {0, -0.5f, 0}, {20, 1, 20});

@@ -1,4 +1,5 @@
-// The pick-up dispatcher and its buttons in the registry: every field by its name, in order.
+// The pick-up dispatcher, its buttons and the shotgun's components in the registry: every field by
+// its name, in order.
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,20 @@ TEST(PickUpRegistration, EachButtonNeedsItsHandHolder) {
     ASSERT_EQ(fieldsOf(registry, type), Names{"handHolder"});
     EXPECT_TRUE(registry.find(type)->field("handHolder")->required());
   }
+}
+
+TEST(PickUpRegistration, TheShotgunsComponentsWithEveryFieldInOrderAndTheClipsTheShotPlays) {
+  engine::ComponentRegistry registry;
+  brekka::registerItemsTypes(registry);
+  EXPECT_EQ(fieldsOf(registry, "shootGun"),
+            (Names{"SeeRay1", "Brekka", "playerShootAnim", "shooting", "shootButton", "power", "ammoCheckHolder",
+                   "shotgunAnim", "soundHolder", "brekkaHearSound", "noiceDP"}));
+  EXPECT_EQ(fieldsOf(registry, "shootGunButton"), Names{"shootHolder"});
+  EXPECT_EQ(fieldsOf(registry, "DeliverShotgunParts"),
+            (Names{"Player", "shotgunPart1", "shotgunPart2", "shotgunPart3", "shotgunPart1Table", "shotgunPart2Table",
+                   "shotgunPart3Table", "shotgunPart1Hand", "shotgunPart2Hand", "shotgunPart3Hand", "dropObjectButton",
+                   "Shotgun", "moreAmmo", "placeObjectSound"}));
+  EXPECT_EQ(registry.find("shootGun")->needs.clips, (Names{"Shoot", "shootGun"}));
 }
 
 }  // namespace

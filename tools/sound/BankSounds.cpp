@@ -79,6 +79,19 @@ Buffer shotgunShot(engine::Random& r) {
   return out;
 }
 
+// The same blast heard where it was fired as it rolls on through the rooms: a dark boom a moment
+// late and a long, low tail.
+Buffer shotgunEcho(engine::Random& r) {
+  Buffer out(2.0);
+  layer(out, burst(r, 0.01, 0.3, Kind::LowPass, 250.0f, 0.7f), 0.7f, 0.12);
+  layer(out, thump(50.0, 0.8, 0.35), 0.6f, 0.12);
+  Buffer tail = noise(r, 1.7);
+  filter(tail, Kind::LowPass, [](double t) { return static_cast<float>(150.0 + 600.0 * std::exp(-2.0 * t)); }, 0.7f);
+  shape(tail, [](double t) { return hit(t, 0.05, 0.6); });
+  layer(out, tail, 0.3f, 0.15);
+  return out;
+}
+
 // The crossbow's string let go: a low twang that wobbles, and the bolt's rush away.
 Buffer crossbowShoot(engine::Random& r) {
   Buffer out(0.7);
@@ -207,6 +220,7 @@ void addBankSounds(std::vector<SoundRecipe>& list) {
   list.push_back({"button_click", false, 0.6f, buttonClick});
   list.push_back({"remote_click", false, 0.6f, remoteClick});
   list.push_back({"shotgun_shot", false, 0.98f, shotgunShot});
+  list.push_back({"shotgun_echo", false, 0.6f, shotgunEcho});
   list.push_back({"shotgun_load", false, 0.8f, shotgunLoad});
   list.push_back({"shotgun_empty", false, 0.7f, shotgunEmpty});
   list.push_back({"crossbow_shoot", false, 0.85f, crossbowShoot});

@@ -54,6 +54,7 @@ void registerPhysicsTypes(ComponentRegistry& registry) {
       .field("drag", &RigidBody::drag)
       .field("angularDrag", &RigidBody::angularDrag)
       .field("centerOfMass", &RigidBody::centerOfMass)
+      .field("continuousCollision", &RigidBody::continuousCollision)
       .check([](const RigidBody& b, FieldChecks& checks) { b.checkFields(checks); });
 
   registry.addBlock({"colliders",

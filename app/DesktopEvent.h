@@ -13,8 +13,9 @@ namespace app {
 /// The keyboard keys the game listens to.
 enum class Key { W, A, S, D, Up, Down, Left, Right, Space, C, E, F, H, Q, R, Escape, Tab };
 
-/// The gamepad buttons the game listens to, by their position-neutral names.
-enum class PadButton { A, B, X, Y, LeftShoulder, RightShoulder, DPadDown, Start };
+/// The gamepad buttons the game listens to, by their position-neutral names; the right trigger
+/// counts as a button, down while pulled past half its travel.
+enum class PadButton { A, B, X, Y, LeftShoulder, RightShoulder, DPadDown, Start, RightTrigger };
 
 /// The two thumb sticks of a gamepad.
 enum class PadStick { Left, Right };

@@ -63,6 +63,11 @@ void InputMapper::onKey(const KeyEvent& event) {
 }
 
 void InputMapper::onPadButton(const PadButtonEvent& event) {
+  // Only changes count: the trigger reports its travel over and over while it is held.
+  if (event.down == heldPadButtons_.contains(event.button)) return;
+  if (event.down) heldPadButtons_.insert(event.button);
+  else heldPadButtons_.erase(event.button);
+
   if (event.down && event.button == kJumpButton) startJump();
   for (const ButtonBinding& binding : bindingsFor(event.button)) {
     event.down ? press(binding.object) : release(binding.object);
@@ -71,7 +76,11 @@ void InputMapper::onPadButton(const PadButtonEvent& event) {
 
 void InputMapper::onMouseButton(const MouseButton& event) {
   glm::vec2 at = fromWindow(event.position);
-  if (event.down && !captured_ && !mouseFinger_) {
+  if (event.down && captured_ && !clickHeld_ && !mouseFinger_) {
+    holdCapturedClick(true);
+  } else if (!event.down && clickHeld_) {
+    holdCapturedClick(false);
+  } else if (event.down && !captured_ && !mouseFinger_) {
     mouseFinger_ = VirtualFinger{newFinger(), at};
     emit(FingerPhase::Down, mouseFinger_->id, at);
   } else if (!event.down && mouseFinger_) {
@@ -79,6 +88,13 @@ void InputMapper::onMouseButton(const MouseButton& event) {
     emit(FingerPhase::Up, mouseFinger_->id, at);
     mouseFinger_.reset();
   }
+}
+
+// A click while looking holds the fire buttons as a bound key does; its release lets them go even
+// if the pointer was freed meanwhile.
+void InputMapper::holdCapturedClick(bool down) {
+  clickHeld_ = down;
+  for (const ButtonBinding& binding : capturedClickBindings()) down ? press(binding.object) : release(binding.object);
 }
 
 void InputMapper::onMouseMotion(const MouseMotion& event) {
@@ -119,6 +135,8 @@ void InputMapper::onFocusLost() {
   }
   if (mouseFinger_) emit(FingerPhase::Up, mouseFinger_->id, mouseFinger_->position);
   mouseFinger_.reset();
+  clickHeld_ = false;
+  heldPadButtons_.clear();
   padMove_ = padLook_ = lookPixels_ = glm::vec2(0.0f);
   captured_ = false;
 }

@@ -15,7 +15,9 @@
 //   second of the frame (one screen width within a frame at 60 Hz reads 60); the game
 //   multiplies by its sensitivity. The right pad stick feeds them at kPadLookSpeed. Up is
 //   positive "Mouse Y".
-// - With the pointer released, the left mouse button is a finger at the pointer (drags move it).
+// - With the pointer released, the left mouse button is a finger at the pointer (drags move it);
+//   with it captured, the left mouse button presses the fire buttons as a bound key does.
+// - The right pad trigger is a pad button, down while pulled past half its travel.
 // - Tab toggles the capture; Escape toggles it and presses its button; the app sets it with a
 //   PointerCaptureSet event.
 // - Real touch-screen fingers pass through at their position on the screen.
@@ -99,6 +101,7 @@ class InputMapper {
   void onKey(const KeyEvent& event);
   void onPadButton(const PadButtonEvent& event);
   void onMouseButton(const MouseButton& event);
+  void holdCapturedClick(bool down);
   void onMouseMotion(const MouseMotion& event);
   void onFinger(const FingerEvent& event);
   void onFocusLost();
@@ -120,6 +123,8 @@ class InputMapper {
 
   bool captured_ = false;
   std::set<Key> heldKeys_;
+  std::set<PadButton> heldPadButtons_;
+  bool clickHeld_ = false;  // the left mouse button went down while the pointer was captured
   glm::vec2 padMove_{0.0f};
   glm::vec2 padLook_{0.0f};
   glm::vec2 lookPixels_{0.0f};

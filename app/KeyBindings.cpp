@@ -6,8 +6,9 @@
 namespace app {
 namespace {
 
-// The rows of one key stand together, so a key's bindings are one run of the table.
-constexpr std::array<ButtonBinding, 12> kBindings{{
+// The rows of one key stand together, so a key's bindings are one run of the table; so do the
+// rows without a key and those the captured click presses.
+constexpr std::array<ButtonBinding, 13> kBindings{{
     {Key::C, PadButton::B, "PlayerHukarSigButton"},
     {Key::E, PadButton::X, "PickUpButton"},
     {Key::F, PadButton::Y, "OpenButton"},
@@ -20,10 +21,11 @@ constexpr std::array<ButtonBinding, 12> kBindings{{
     {Key::H, PadButton::LeftShoulder, "CoffinButton2"},
     {Key::H, PadButton::LeftShoulder, "CarButton"},
     {Key::Escape, PadButton::Start, "OptionButton"},
+    {std::nullopt, PadButton::RightTrigger, "ShootButton", true},
 }};
 
-template <typename Control>
-std::span<const ButtonBinding> runOf(Control control, Control ButtonBinding::*member) {
+template <typename Control, typename Member>
+std::span<const ButtonBinding> runOf(Control control, Member ButtonBinding::*member) {
   auto first = std::find_if(kBindings.begin(), kBindings.end(), [&](const ButtonBinding& b) { return b.*member == control; });
   auto last = std::find_if(first, kBindings.end(), [&](const ButtonBinding& b) { return b.*member != control; });
   return {first, last};
@@ -36,6 +38,8 @@ std::span<const ButtonBinding> buttonBindings() { return kBindings; }
 std::span<const ButtonBinding> bindingsFor(Key key) { return runOf(key, &ButtonBinding::key); }
 
 std::span<const ButtonBinding> bindingsFor(PadButton button) { return runOf(button, &ButtonBinding::pad); }
+
+std::span<const ButtonBinding> capturedClickBindings() { return runOf(true, &ButtonBinding::capturedClick); }
 
 std::optional<glm::vec2> movementOf(Key key) {
   switch (key) {

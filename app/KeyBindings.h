@@ -15,13 +15,18 @@ namespace app {
 /// A key and a pad button that both press one on-screen button, named by its object. A key may
 /// press several buttons (the hide key: whichever hiding place's button is shown).
 struct ButtonBinding {
-  Key key;
+  std::optional<Key> key;  ///< nullopt: no key presses it
   PadButton pad;
   std::string_view object;
+  bool capturedClick = false;  ///< the left mouse button presses it too while the pointer is captured
 };
 
 /// Every key and pad button that presses an on-screen button, in a fixed order.
 std::span<const ButtonBinding> buttonBindings();
+
+/// The bindings the left mouse button presses while the pointer is captured (looking around):
+/// the fire buttons, as first-person games fire.
+std::span<const ButtonBinding> capturedClickBindings();
 
 /// The bindings of `key`; empty when the key presses no on-screen button.
 std::span<const ButtonBinding> bindingsFor(Key key);

@@ -32,10 +32,11 @@ constexpr std::array<std::pair<std::string_view, Key>, 17> kKeys{{
     {"Left", Key::Left}, {"Right", Key::Right}, {"Space", Key::Space}, {"C", Key::C}, {"E", Key::E},
     {"F", Key::F}, {"H", Key::H}, {"Q", Key::Q}, {"R", Key::R}, {"Escape", Key::Escape}, {"Tab", Key::Tab},
 }};
-constexpr std::array<std::pair<std::string_view, PadButton>, 8> kPadButtons{{
+constexpr std::array<std::pair<std::string_view, PadButton>, 9> kPadButtons{{
     {"A", PadButton::A}, {"B", PadButton::B}, {"X", PadButton::X}, {"Y", PadButton::Y}, {"LB", PadButton::LeftShoulder}, {"RB", PadButton::RightShoulder},
     {"Down", PadButton::DPadDown},
     {"Start", PadButton::Start},
+    {"RT", PadButton::RightTrigger},
 }};
 constexpr std::string_view kKeyList = "W, A, S, D, Up, Down, Left, Right, Space, C, E, F, H, Q, R, Escape or Tab";
 constexpr std::string_view kDirections = "forward, back, left, right, forward-left, forward-right, back-left or back-right";
@@ -137,11 +138,11 @@ Key keyOf(Words& w) {
 }
 
 PadButton padButtonOf(Words& w) {
-  std::string name = w.word("a pad button: A, B, X, Y, LB, RB, Down or Start");
+  std::string name = w.word("a pad button: A, B, X, Y, LB, RB, Down, Start or RT");
   for (const auto& [word, button] : kPadButtons) {
     if (sameWord(word, name)) return button;
   }
-  throw LineError{"expected a pad button: A, B, X, Y, LB, RB, Down or Start, got \"" + name + "\""};
+  throw LineError{"expected a pad button: A, B, X, Y, LB, RB, Down, Start or RT, got \"" + name + "\""};
 }
 
 glm::vec2 pairOf(Words& w, std::string_view what) {

@@ -49,9 +49,15 @@ float axisValue(SDL_GameController* pad, SDL_GameControllerAxis axis) {
   return std::max(-1.0f, static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f);
 }
 
+// The right trigger is a fire button: down past half its travel.
+constexpr float kTriggerPressed = 0.5f;
+
 std::optional<DesktopEvent> stickMotion(const SDL_ControllerAxisEvent& e) {
   SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.which);
   if (!pad) return std::nullopt;
+  if (e.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+    return PadButtonEvent{PadButton::RightTrigger, axisValue(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerPressed};
+  }
   // An event names one axis; the stick's value needs both of its axes.
   if (e.axis == SDL_CONTROLLER_AXIS_LEFTX || e.axis == SDL_CONTROLLER_AXIS_LEFTY) {
     return PadStickMotion{PadStick::Left, {axisValue(pad, SDL_CONTROLLER_AXIS_LEFTX), axisValue(pad, SDL_CONTROLLER_AXIS_LEFTY)}};

@@ -168,6 +168,8 @@ TEST(InputMapper, BoundKeysAndPadButtonsHoldATouchOnTheirButtonsCentre) {
       {app::PadButtonEvent{PadButton::X, true}, app::PadButtonEvent{PadButton::X, false}, "PickUpButton"},
       {app::PadButtonEvent{PadButton::Y, true}, app::PadButtonEvent{PadButton::Y, false}, "OpenButton"},
       {app::PadButtonEvent{PadButton::Start, true}, app::PadButtonEvent{PadButton::Start, false}, "OptionButton"},
+      {app::PadButtonEvent{PadButton::RightTrigger, true}, app::PadButtonEvent{PadButton::RightTrigger, false},
+       "ShootButton"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object);
@@ -203,7 +205,7 @@ TEST(InputMapper, AClickIsATouchAtThePointerWithTheOriginAtTheBottom) {
   ASSERT_EQ(rig.input.touchCount(), 1);
   EXPECT_EQ(rig.input.touches()[0].phase, engine::TouchPhase::Ended);
 
-  // A drag moves the finger; with the pointer captured a click presses nothing.
+  // A drag moves the finger; with the pointer captured a click makes no finger at the pointer.
   app::InputMapper mapper;
   mapper.handle(app::MouseButton{{10, 10}, true});
   mapper.handle(app::MouseMotion{{50, 60}, {40, 50}});
@@ -217,6 +219,48 @@ TEST(InputMapper, AClickIsATouchAtThePointerWithTheOriginAtTheBottom) {
   EXPECT_EQ(commands[0], app::InputCommand(FingerCommand{FingerPhase::Down, id, {10, 470}}));
   EXPECT_EQ(commands[1], app::InputCommand(FingerCommand{FingerPhase::Move, id, {50, 420}}));
   EXPECT_EQ(commands[2], app::InputCommand(FingerCommand{FingerPhase::Up, id, {50, 420}}));
+}
+
+// While the player looks around, the left mouse button fires: it holds the fire button as a bound
+// key does, until it is let go, freed pointer or not. With the pointer free it is a finger at the
+// pointer, and never the fire button.
+TEST(InputMapper, TheLeftMouseButtonFiresOnlyWhileThePointerIsCaptured) {
+  const glm::vec2 awayFromButtons{600, 20};
+  for (bool freedWhileHeld : {false, true}) {
+    SCOPED_TRACE(freedWhileHeld ? "freed while held" : "captured throughout");
+    MapperRig rig;
+    rig.send(app::KeyEvent{Key::Tab, true});
+    rig.send(app::MouseButton{awayFromButtons, true});
+    rig.frames(2);
+    ASSERT_EQ(rig.input.touchCount(), 1);
+    EXPECT_EQ(rig.input.touches()[0].position, rig.centreOf("ShootButton"));
+    if (freedWhileHeld) rig.send(app::KeyEvent{Key::Tab, true});
+    rig.send(app::MouseButton{awayFromButtons, false});
+    rig.frame();
+    ASSERT_EQ(rig.input.touchCount(), 1);
+    EXPECT_EQ(rig.input.touches()[0].phase, engine::TouchPhase::Ended);
+  }
+  MapperRig rig;
+  rig.send(app::MouseButton{awayFromButtons, true});
+  rig.frame();
+  ASSERT_EQ(rig.input.touchCount(), 1);
+  EXPECT_EQ(rig.input.touches()[0].position, glm::vec2(600, 460)) << "a finger at the pointer";
+}
+
+// A pulled trigger reports its travel again and again: it presses its button once, and one
+// report of being let go lets it go.
+TEST(InputMapper, RepeatedPadReportsPressOnce) {
+  MapperRig rig;
+  for (int i = 0; i < 3; ++i) rig.send(app::PadButtonEvent{PadButton::RightTrigger, true});
+  rig.frames(2);
+  ASSERT_EQ(rig.input.touchCount(), 1);
+  rig.send(app::PadButtonEvent{PadButton::RightTrigger, false});
+  rig.send(app::PadButtonEvent{PadButton::RightTrigger, false});
+  rig.frame();
+  ASSERT_EQ(rig.input.touchCount(), 1);
+  EXPECT_EQ(rig.input.touches()[0].phase, engine::TouchPhase::Ended);
+  rig.frame();
+  EXPECT_EQ(rig.input.touchCount(), 0);
 }
 
 TEST(InputMapper, MouseMotionTurnsTheViewOnlyWhileThePointerIsCaptured) {

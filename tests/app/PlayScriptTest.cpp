@@ -28,6 +28,7 @@ TEST(PlayScript, EachActionReadsAsWhatItSays) {
   EXPECT_TRUE(std::get<KeyAction>(only("hold escape")).down) << "key names are read in any case";
   EXPECT_FALSE(std::get<KeyAction>(only("release Space")).down);
   EXPECT_EQ(std::get<PadAction>(only("hold pad Start")).button, PadButton::Start);
+  EXPECT_EQ(std::get<PadAction>(only("release pad RT")).button, PadButton::RightTrigger);
   EXPECT_EQ(std::get<MouseButtonAction>(only("release mouse 10 20.5")).position, glm::vec2(10, 20.5f));
   EXPECT_EQ(std::get<StickAction>(only("stick right 0.5 -1")).value, glm::vec2(0.5f, -1.0f));
   EXPECT_EQ(std::get<MouseMove>(only("mouse -3 4")).delta, glm::vec2(-3, 4));

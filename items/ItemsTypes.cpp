@@ -3,8 +3,11 @@
 #include "items/InventoryController.h"
 #include "items/PickUpButtons.h"
 #include "items/ScrewPlates.h"
+#include "items/ShootArrow.h"
+#include "items/arrowHit.h"
 #include "items/pickUp.h"
 #include "items/playerVevar.h"
+#include "items/shootArrowButton.h"
 
 namespace brekka {
 
@@ -17,6 +20,9 @@ void registerItemsTypes(engine::ComponentRegistry& registry) {
   skruvplatta::registerType(registry);
   skruvplattaOutside::registerType(registry);
   playerVevar::registerType(registry);
+  ShootArrow::registerType(registry);
+  shootArrowButton::registerType(registry);
+  arrowHit::registerType(registry);
 }
 
 }  // namespace brekka

@@ -67,11 +67,18 @@ void ShootArrow::fire(pickUp& items, glm::vec3 at) {
   show(Oladdad, true);
   items.armborstArrowOK = false;
   items.haveArrow = false;
-  const engine::Transform& spawn = bulletSpawn->transform();
-  engine::SceneObject& flying = scene().instantiate(*arrow, spawn.position(), spawn.rotation());
+  engine::SceneObject& flying = scene().instantiate(*arrow, startPoint(at), bulletSpawn->transform().rotation());
   launch(flying, at);
   if (auto* sounds = componentOf<soundEffects>(soundHolder)) sounds->CrossbowShoot();
   engine().journal().post("crossbow fired");
+}
+
+// Pressed against a wall, the crossbow's tip is past the point aimed at: the arrow leaves from the
+// eye instead, so it meets the wall rather than flying back through the player.
+glm::vec3 ShootArrow::startPoint(glm::vec3 at) const {
+  const glm::vec3 spawn = bulletSpawn->transform().position();
+  const engine::Transform& eye = SeeRay->transform();
+  return glm::dot(at - spawn, eye.forward()) > 0.0f ? spawn : eye.position();
 }
 
 void ShootArrow::launch(engine::SceneObject& flying, glm::vec3 at) const {

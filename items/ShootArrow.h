@@ -5,7 +5,7 @@
 // Once it meets something, a waiting press fires the loaded arrow: a copy of the flying arrow
 // leaves the crossbow at 30 m/s toward the point aimed at, and the crossbow shows unloaded. A
 // press without an arrow in the crossbow (put down meanwhile) is dropped, so no arrow is made
-// from nothing.
+// from nothing. Held against a wall, the arrow leaves from the eye, not from past the wall.
 
 #include <optional>
 #include <string_view>
@@ -51,6 +51,7 @@ class ShootArrow : public engine::Component {
   std::optional<glm::vec3> aimPoint() const;
   bool canFire(const pickUp* items) const;
   void fire(pickUp& items, glm::vec3 at);
+  glm::vec3 startPoint(glm::vec3 at) const;
   void launch(engine::SceneObject& flying, glm::vec3 at) const;
   void passShooter(engine::SceneObject& flying) const;
 };

@@ -81,6 +81,7 @@ engine::Sequence arrowHit::sinkIntoBrekka(engine::SceneObject& her) {
   setEnabled(false);
   co_await engine::waitSeconds(kReplaceAfter);
   if (arrow) scene().instantiate(*arrow, transform().position(), transform().rotation());
+  else engine::logLine("items", engine::describe(*this) + ": the scene sets no arrow to take its place; it is gone");
   scene().destroy(object());
 }
 

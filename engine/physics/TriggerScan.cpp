@@ -200,7 +200,7 @@ void TriggerScan::sweepBodies(PhysicsWorld& world, std::vector<TriggerPair>& out
       sweep(world, *body->parts_[i], *static_cast<const btConvexShape*>(shape), from * local,
             to * local, out);
     }
-    if (!body->isKinematic) sweepRiders(world, *body, from, distance, out);
+    if (!body->isKinematic && distance > 0.0f) sweepRiders(world, *body, from, distance, out);
   }
 }
 

@@ -54,6 +54,22 @@ TEST(ShootArrow, APressWaitsForTheAimToMeetSomethingThenFiresOnce) {
   EXPECT_EQ(room.copies("FlyingArrow").size(), 1u) << "one press, one arrow";
 }
 
+// Pressed against a wall nearer than the crossbow's tip, the arrow leaves from the eye along the
+// view, into the wall, not back toward the player.
+TEST(ShootArrow, AgainstAWallTheArrowLeavesFromTheEye) {
+  CrossbowRoom room;
+  room.scene().destroy(room.her());
+  room.load();
+  room.box("Wall", "Untagged", pickup_fixture::kEye + glm::vec3(0, 0, 0.45f), {6, 6, 0.1f});
+  room.pressFire();
+  ASSERT_EQ(room.copies("FlyingArrow").size(), 1u);
+  engine::SceneObject& arrow = *room.copies("FlyingArrow").front();
+  EXPECT_GT(arrow.getComponent<engine::RigidBody>()->velocity().z, 29.0f);
+  room.steps(10);
+  EXPECT_GT(arrow.transform().position().z, 0.35f) << "in the wall";
+  EXPECT_LT(arrow.transform().position().z, 0.5f) << "not through it";
+}
+
 // Put down with the press still waiting, the crossbow goes down with its arrow (a copy of its
 // own): the press must not make a second arrow from nothing.
 TEST(ShootArrow, APressWithoutAnArrowInTheCrossbowIsDropped) {

@@ -8,7 +8,7 @@ namespace {
 
 // The rows of one key, of one pad button and the aim-click rows stand together, so the bindings of
 // each are one run of the table.
-constexpr std::array<ButtonBinding, 13> kBindings{{
+constexpr std::array<ButtonBinding, 14> kBindings{{
     {Key::C, PadButton::B, "PlayerHukarSigButton"},
     {Key::E, PadButton::X, "PickUpButton"},
     {Key::F, PadButton::Y, "OpenButton"},
@@ -22,6 +22,7 @@ constexpr std::array<ButtonBinding, 13> kBindings{{
     {Key::H, PadButton::LeftShoulder, "CarButton"},
     {Key::Escape, PadButton::Start, "OptionButton"},
     {std::nullopt, PadButton::RightTrigger, "ShootGunButton", true},
+    {std::nullopt, PadButton::RightTrigger, "ShootButton", true},
 }};
 
 template <typename Control, typename Member>

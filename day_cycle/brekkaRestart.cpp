@@ -14,6 +14,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/prefs/Preferences.h"
 #include "game/PreferenceKeys.h"
+#include "game/Tags.h"
 
 namespace brekka {
 
@@ -71,7 +72,9 @@ void brekkaRestart::returnBrekka() {
                                std::to_string(number) + "; she returns where she was");
   }
   show(Brekka, true);
+  if (Brekka) Brekka->setTag(std::string(kBrekkaTag));
   show(BrekkaBody, true);
+  if (auto* brain = engine::componentOf<EnemyAIBrekka>(Brekka)) brain->setBodyPresent(true);
   engine().journal().post(Brekka && place ? "brekka returns at " + place->object().name() : "brekka returns");
   playerFallDead = false;
   noArrow();

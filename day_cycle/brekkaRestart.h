@@ -1,9 +1,10 @@
 #pragma once
 // Brekka's return after a knock-down. When her ragdoll has faded it sets the countdown from the
 // difficulty (setTime) and starts it (startTimer); when the countdown runs out, or at once when
-// the player has died meanwhile, she is placed at one of four start positions, her body comes
-// back and her reaction state is cleared (noArrow). The return is journaled as
-// "brekka returns at BrekkaStartPosN".
+// the player has died meanwhile, she is placed at one of four start positions, her body (its look
+// and its colliders) comes back, she takes back the tag "brekka" (an arrow's knock-down took it, and without it no volume
+// and no second arrow would know her again) and her reaction state is cleared (noArrow). The
+// return is journaled as "brekka returns at BrekkaStartPosN".
 
 #include <string_view>
 

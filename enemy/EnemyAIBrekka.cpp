@@ -29,6 +29,7 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavObstacle.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Renderer.h"
@@ -1002,9 +1003,18 @@ void EnemyAIBrekka::layRagdoll(const engine::Template* ragdoll, const std::array
   if (ending && ending->endSceneRunning) return;
   if (ragdoll) scene().instantiate(*ragdoll, transform().position(), transform().rotation());
   if (brekkaDisaper) brekkaDisaper->setActive(false);
+  // Gone from the house until she returns: her body must not stand there unseen, stopping the
+  // player and the aim (the arrow that fell off her lies at her feet).
+  setBodyPresent(false);
   int level = engine().preferences().getInt(kDifficultyKey, 0);
   if (level < 0 || level >= static_cast<int>(texts.size()) || !texts[level]) return;
   if (auto* message = texts[level]->getComponent<BrekkaGoneText>()) message->textOnOff = true;
+}
+
+void EnemyAIBrekka::setBodyPresent(bool present) {
+  for (engine::Collider* part : object().getComponents<engine::Collider>()) {
+    if (!part->isTrigger) part->setEnabled(present);
+  }
 }
 
 engine::Sequence EnemyAIBrekka::dropBearTrap() {

@@ -234,10 +234,13 @@ class EnemyAIBrekka : public engine::Component {
   /// Engine call: switched off, her mode is Off (a mere deactivation of her object keeps it).
   void onDisable() override;
   /// Knock-down by an arrow or the sauna; started by the knock-down entry and the sauna timers.
-  /// After 3 s lays the ragdoll, hides her body and shows the level's message.
+  /// After 3 s lays the ragdoll, hides her body (her look and her solid body) and shows the level's message.
   virtual engine::Sequence brekkaHitByArrow();
   /// Knock-down by the shotgun, at once; called by the knock-down entry.
   virtual void brekkaHitByGun();
+  /// Puts her solid body (the colliders on her own object that are not volumes) in the world or
+  /// takes it out: out while her ragdoll lies in her place, back at her return (brekkaRestart).
+  void setBodyPresent(bool present);
   /// Stands and drops a bear trap 10 s after a search ended.
   virtual engine::Sequence dropBearTrap();
   /// Her proximity volume: the player (not hiding) is near and becomes her target.

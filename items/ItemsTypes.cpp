@@ -4,8 +4,11 @@
 #include "items/InventoryController.h"
 #include "items/PickUpButtons.h"
 #include "items/ScrewPlates.h"
+#include "items/ShootArrow.h"
+#include "items/arrowHit.h"
 #include "items/pickUp.h"
 #include "items/playerVevar.h"
+#include "items/shootArrowButton.h"
 #include "items/shootGun.h"
 #include "items/shootGunButton.h"
 
@@ -23,6 +26,9 @@ void registerItemsTypes(engine::ComponentRegistry& registry) {
   shootGun::registerType(registry);
   shootGunButton::registerType(registry);
   DeliverShotgunParts::registerType(registry);
+  ShootArrow::registerType(registry);
+  shootArrowButton::registerType(registry);
+  arrowHit::registerType(registry);
 }
 
 }  // namespace brekka

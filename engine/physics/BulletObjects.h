@@ -6,6 +6,8 @@
 // broadphase groups keep the world step to pairs that need a solver: dynamic bodies against
 // everything solid. Triggers pair with nothing there; the trigger scan finds their overlaps.
 
+#include <algorithm>
+
 #include <btBulletCollisionCommon.h>
 
 namespace engine {
@@ -32,6 +34,16 @@ inline constexpr int kTriggerMask = 0;
 Collider* colliderOf(const btCollisionObject* object, int childIndex);
 /// The body a collision object stands for, or nullptr.
 RigidBody* bodyOf(const btCollisionObject* object);
+
+/// Half the thinnest extent of a shape's bounds, metres: how far it may move in a step without
+/// jumping over anything, and the radius of the sphere that fits inside it.
+inline float halfThinnestExtent(const btCollisionShape& shape) {
+  btVector3 min;
+  btVector3 max;
+  shape.getAabb(btTransform::getIdentity(), min, max);
+  btVector3 extent = max - min;
+  return 0.5f * std::min({extent.x(), extent.y(), extent.z()});
+}
 
 }  // namespace physics_detail
 }  // namespace engine

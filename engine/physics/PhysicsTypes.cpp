@@ -55,6 +55,7 @@ void registerPhysicsTypes(ComponentRegistry& registry) {
       .field("drag", &RigidBody::drag)
       .field("angularDrag", &RigidBody::angularDrag)
       .field("centerOfMass", &RigidBody::centerOfMass)
+      .field("continuousCollision", &RigidBody::continuousCollision)
       .check([](const RigidBody& b, FieldChecks& checks) { b.checkFields(checks); });
   registry.add<HingeJoint>()
       .field("anchor", &HingeJoint::anchor)

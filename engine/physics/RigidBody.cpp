@@ -100,6 +100,7 @@ void RigidBody::applyMotionType() {
   updateMass();
   setUseGravity(useGravity);
   body_->setDamping(bulletDamping(drag), bulletDamping(angularDrag));
+  applyContinuousCollision();
 }
 
 void RigidBody::addToWorld() {
@@ -186,6 +187,7 @@ void RigidBody::shapeChanged() {
   compound_->recalculateLocalAabb();
   body_->setCollisionShape(chosenShape());
   updateMass();
+  applyContinuousCollision();
   if (btBroadphaseProxy* proxy = body_->getBroadphaseHandle()) {
     // Cached collision algorithms hold the old shape; let Bullet build new ones.
     world_->bullet().getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
@@ -217,6 +219,27 @@ void RigidBody::updateMass() {
   }
   body_->updateInertiaTensor();
 }
+
+void RigidBody::applyContinuousCollision() {
+  const btCollisionShape* shape = body_->getCollisionShape();
+  bool sweeps = continuousCollision && !parts_.empty() && shape->isConvex();
+  float radius = sweeps ? physics_detail::halfThinnestExtent(*shape) : 0.0f;
+  body_->setCcdMotionThreshold(radius);
+  body_->setCcdSweptSphereRadius(radius);
+  if (!continuousCollision || parts_.empty() || sweeps || ccdWarned_) return;
+  ccdWarned_ = true;
+  logLine("physics", "\"" + object().name() + "\": RigidBody continuousCollision needs one collider on the body's "
+                     "origin; its shape is a compound, which Bullet does not sweep");
+}
+
+void RigidBody::setContinuousCollision(bool on) {
+  continuousCollision = on;
+  if (inWorld()) applyContinuousCollision();
+}
+
+float RigidBody::ccdMotionThreshold() const { return inWorld() ? body_->getCcdMotionThreshold() : 0.0f; }
+
+float RigidBody::ccdSweptSphereRadius() const { return inWorld() ? body_->getCcdSweptSphereRadius() : 0.0f; }
 
 void RigidBody::setKinematic(bool kinematic) {
   if (kinematic == isKinematic) return;

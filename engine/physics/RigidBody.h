@@ -10,6 +10,13 @@
 // body sits there and the parts are placed relative to it. Its inertia is its one shape's, or
 // that of the compound's bounding box. Colliders join the nearest body above them when either
 // is enabled; re-parenting later does not move them.
+//
+// Continuous collision detection is Bullet's CCD: a body whose step would carry it farther than
+// its motion threshold is swept as a sphere of the swept-sphere radius along the way and stops
+// where the sphere meets something solid, so a small fast body (an arrow) never passes through a
+// thin wall. Both lengths come from the shape: half its thinnest extent, the radius of the sphere
+// that fits inside it. Bullet sweeps only a body whose shape is convex: one collider on the
+// body's origin (a compound gets a log line and no sweep).
 
 #include <cstdint>
 #include <memory>
@@ -53,6 +60,8 @@ class RigidBody : public Component {
   /// Centre of mass in the object's local space, metres (scaled with the object); set before the
   /// body enters the world.
   glm::vec3 centerOfMass{0.0f};
+  /// Continuous collision detection (switch with setContinuousCollision); for small fast bodies.
+  bool continuousCollision = false;
 
   RigidBody();
   ~RigidBody() override;
@@ -65,6 +74,12 @@ class RigidBody : public Component {
   void setUseGravity(bool use);
   /// Changes the mass (kilograms, positive) at run time.
   void setMass(float kilograms);
+  /// Switches continuous collision detection at run time.
+  void setContinuousCollision(bool on);
+  /// Bullet's CCD motion threshold in use: metres a step must exceed to be swept (0: no sweep).
+  float ccdMotionThreshold() const;
+  /// Bullet's CCD swept-sphere radius in use, metres (0: no sweep).
+  float ccdSweptSphereRadius() const;
 
   /// Linear velocity, metres per second (for a kinematic body, how its transform moved last step).
   glm::vec3 velocity() const;
@@ -116,6 +131,8 @@ class RigidBody : public Component {
   /// The shape Bullet uses: the compound, or the only part when it sits on the body's origin.
   btCollisionShape* chosenShape() const;
   void updateMass();
+  /// Sets Bullet's CCD lengths for the current shape, or clears them.
+  void applyContinuousCollision();
   /// Bullet's pose of the body (at its centre of mass) for its object's pose, and back.
   btTransform bodyPose() const;
   void setObjectPose(const btTransform& body);
@@ -135,6 +152,7 @@ class RigidBody : public Component {
   std::unique_ptr<btRigidBody> body_;
   std::vector<Collider*> parts_;
   std::uint64_t seenVersion_ = 0;
+  bool ccdWarned_ = false;
   glm::vec3 stepStartPosition_{0.0f};
   glm::quat stepStartRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -22,13 +22,7 @@ using physics_detail::toBullet;
 namespace {
 
 // Shapes moving less than half their thinnest extent in a step cannot jump over anything.
-float sweepThreshold(const btCollisionShape& shape) {
-  btVector3 min;
-  btVector3 max;
-  shape.getAabb(btTransform::getIdentity(), min, max);
-  btVector3 extent = max - min;
-  return 0.5f * std::min({extent.x(), extent.y(), extent.z()});
-}
+float sweepThreshold(const btCollisionShape& shape) { return physics_detail::halfThinnestExtent(shape); }
 
 // Bullet's contact algorithms for a pair whose shapes are not both convex (triangle meshes).
 class PairContacts : public btCollisionWorld::ContactResultCallback {
@@ -93,26 +87,35 @@ bool convexOverlap(const btCollisionShape& a, const btTransform& poseA, const bt
   return !apart || result.distance <= a.getMargin() + b.getMargin();
 }
 
-// Reports every trigger on the way: the closest fraction stays at 1, so none is cut off.
+// Reports every collider on the way that pairs with the moving one: the closest fraction stays
+// at 1, so none is cut off. A solid part looks for triggers only; a trigger riding a body pairs
+// with solid colliders too, a body's parts among them (Bullet names the part it met).
 class CrossingCallback : public btCollisionWorld::ConvexResultCallback {
  public:
   CrossingCallback(const PhysicsWorld& world, const Collider& moving)
       : world_(world), moving_(moving) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Collider* c =
-        colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject), -1);
-    return c && c->isTrigger && TriggerScan::counts(world_, *c, moving_);
+    const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (const RigidBody* body = bodyOf(other)) return moving_.isTrigger && body != moving_.attachedRigidBody();
+    const Collider* c = colliderOf(other, -1);
+    return c && pairs(*c);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
-    if (const Collider* c = colliderOf(result.m_hitCollisionObject, -1)) crossed.push_back(c);
+    int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    const Collider* c = colliderOf(result.m_hitCollisionObject, part);
+    if (c && pairs(*c)) crossed.push_back(c);
     return m_closestHitFraction;
   }
 
   std::vector<const Collider*> crossed;
 
  private:
+  bool pairs(const Collider& c) const {
+    return (c.isTrigger || moving_.isTrigger) && TriggerScan::counts(world_, c, moving_);
+  }
+
   const PhysicsWorld& world_;
   const Collider& moving_;
 };
@@ -197,6 +200,20 @@ void TriggerScan::sweepBodies(PhysicsWorld& world, std::vector<TriggerPair>& out
       sweep(world, *body->parts_[i], *static_cast<const btConvexShape*>(shape), from * local,
             to * local, out);
     }
+    if (!body->isKinematic && distance > 0.0f) sweepRiders(world, *body, from, distance, out);
+  }
+}
+
+// A dynamic body's triggers ride it, posed relative to it as they are now. A kinematic body's are
+// left out: it moves by its transform, and a jump of that is a teleport, not a path.
+void TriggerScan::sweepRiders(PhysicsWorld& world, const RigidBody& body, const btTransform& from,
+                              float distance, std::vector<TriggerPair>& out) {
+  const btTransform& to = body.body_->getWorldTransform();
+  for (Collider* rider : world.riders_) {
+    const btCollisionShape* shape = rider->object_->getCollisionShape();
+    if (rider->body_ != &body || !shape->isConvex() || distance <= sweepThreshold(*shape)) continue;
+    const btTransform& end = rider->object_->getWorldTransform();
+    sweep(world, *rider, *static_cast<const btConvexShape*>(shape), from * to.inverseTimes(end), end, out);
   }
 }
 

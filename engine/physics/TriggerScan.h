@@ -13,6 +13,7 @@ namespace engine {
 
 class Collider;
 class PhysicsWorld;
+class RigidBody;
 
 /// The trigger pairs of one step: contact tests per trigger, plus crossings by fast movers.
 class TriggerScan {
@@ -27,6 +28,9 @@ class TriggerScan {
  private:
   static void scanTrigger(PhysicsWorld& world, Collider& trigger, std::vector<TriggerPair>& out);
   static void sweepBodies(PhysicsWorld& world, std::vector<TriggerPair>& out);
+  /// Sweeps the triggers riding a fast dynamic `body` from where it started the step.
+  static void sweepRiders(PhysicsWorld& world, const RigidBody& body, const btTransform& from,
+                          float distance, std::vector<TriggerPair>& out);
   static void sweepMovers(PhysicsWorld& world, std::vector<TriggerPair>& out);
   /// Adds the pairs of `moving` with the triggers its shape crossed between two poses.
   static void sweep(PhysicsWorld& world, const Collider& moving, const btConvexShape& shape,

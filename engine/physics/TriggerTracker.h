@@ -5,7 +5,8 @@
 // destroys or moves an object would pull the world from under it, and its manifolds drop pairs
 // whose bodies sleep. So after each world step the world scans every trigger for what overlaps
 // it (TriggerScan: a contact test per trigger, plus a sweep of fast bodies and movers so one that
-// crosses a thin trigger within a step still counts), giving this step's pairs as one sorted list
+// crosses a thin trigger within a step still counts, and of the triggers riding fast dynamic
+// bodies, so such a trigger still meets what it crossed), giving this step's pairs as one sorted list
 // of collider ids: each trigger's sorted set of occupants. A pair counts only when at least one
 // side is a rigid body's collider or a character mover (by kind, not by mass); static against
 // static never does. The tracker diffs the new list against the last: pairs only in the old list

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "app/ControlLayout.h"
@@ -55,6 +57,13 @@ class MapperRig {
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
+  }
+  /// One weapon is held at a time, so one fire button shows: hides the other one, if `object`
+  /// is a fire button.
+  void onlyFireButton(std::string_view object) {
+    constexpr std::string_view kFireButtons[] = {"ShootGunButton", "ShootButton"};
+    if (std::find(std::begin(kFireButtons), std::end(kFireButtons), object) == std::end(kFireButtons)) return;
+    for (std::string_view fire : kFireButtons) driver.scene().find(fire)->setActive(fire == object);
   }
   glm::vec2 centreOf(std::string_view object) {
     return driver.scene().find(object)->getComponent<engine::UiImage>()->screenRect().center();
@@ -170,10 +179,13 @@ TEST(InputMapper, BoundKeysAndPadButtonsHoldATouchOnTheirButtonsCentre) {
       {app::PadButtonEvent{PadButton::Start, true}, app::PadButtonEvent{PadButton::Start, false}, "OptionButton"},
       {app::PadButtonEvent{PadButton::RightTrigger, true}, app::PadButtonEvent{PadButton::RightTrigger, false},
        "ShootGunButton"},
+      {app::PadButtonEvent{PadButton::RightTrigger, true}, app::PadButtonEvent{PadButton::RightTrigger, false},
+       "ShootButton"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object);
     MapperRig rig;
+    rig.onlyFireButton(c.object);
     rig.send(c.press);
     rig.frames(3);
     ASSERT_EQ(rig.input.touchCount(), 1);
@@ -239,6 +251,7 @@ TEST(InputMapper, WhileAimingTheClickAndTheRightTriggerHoldTheFireButton) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MapperRig rig;
+    rig.onlyFireButton("ShootGunButton");
     for (const DesktopEvent& e : c.press) rig.send(e);
     rig.frames(2);
     ASSERT_EQ(rig.input.touchCount(), 1);
@@ -251,8 +264,9 @@ TEST(InputMapper, WhileAimingTheClickAndTheRightTriggerHoldTheFireButton) {
     rig.frame();
     EXPECT_EQ(rig.input.touchCount(), 0);
   }
-  ASSERT_EQ(app::aimClickBindings().size(), 1u);
+  ASSERT_EQ(app::aimClickBindings().size(), 2u);
   EXPECT_EQ(app::aimClickBindings()[0].object, "ShootGunButton");
+  EXPECT_EQ(app::aimClickBindings()[1].object, "ShootButton");
 }
 
 TEST(InputMapper, MouseMotionTurnsTheViewOnlyWhileThePointerIsCaptured) {

@@ -13,6 +13,8 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavigationWorld.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "tests/day_cycle/SpineFixture.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/GlmExpect.h"
@@ -30,10 +32,12 @@ const glm::vec3 kStarts[] = {{-6, 0, -6}, {6, 0, -6}, {-6, 0, 6}, {6, 0, 8}};
 struct Knockdown {
   explicit Knockdown(int level, std::uint64_t seed = 3) : quiet(), driver(60.0, seed) {
     driver.engine().addSystem<engine::NavigationWorld>(engine::NavSettings{});
+    driver.engine().addSystem<engine::PhysicsWorld>();
     driver.engine().preferences().setInt("DiffData", level);
     engine::Scene& scene = driver.scene();
     engine::SceneObject& her = scene.create("Brekka");
     her.transform().setPosition({0, 0, 20});
+    body = &her.addComponent<engine::CapsuleCollider>();
     brain = &her.addComponent<brekka::EnemyAIBrekka>();
     brain->setEnabled(false);
     agent = &her.addComponent<engine::NavAgent>();
@@ -59,9 +63,11 @@ struct Knockdown {
     driver.step();
     knockDown();
   }
-  /// As her knock-down leaves her: down, her body gone, the eye lock on.
+  /// As an arrow's knock-down leaves her: down and untagged, her body gone, the eye lock on.
   void knockDown() {
     brain->hitByArrow = brain->ragdollSpawn = true;
+    brain->object().setTag("Untagged");
+    brain->setBodyPresent(false);
     restart->BrekkaBody->setActive(false);
     restart->BrekkaEyeLock->setActive(true);
   }
@@ -80,6 +86,7 @@ struct Knockdown {
   testing_support::LogCapture quiet;  // her agent says once that it has no mesh to walk on
   testing_support::FrameDriver driver;
   brekka::EnemyAIBrekka* brain = nullptr;
+  engine::CapsuleCollider* body = nullptr;
   engine::NavAgent* agent = nullptr;
   engine::ClipPlayer* walk = nullptr;
   brekka::brekkaRestart* restart = nullptr;
@@ -128,6 +135,8 @@ TEST(BrekkaRestart, SheComesBackAtTheDrawnStartPositionWithHerStateCleared) {
               std::vector<std::string>{"brekka returns at BrekkaStartPos" + std::to_string(number)});
     EXPECT_TRUE(near(b.transform().position(), kStarts[number - 1])) << "round " << round;
     EXPECT_TRUE(b.object().activeSelf());
+    EXPECT_TRUE(b.object().compareTag("brekka")) << "volumes and arrows know her again";
+    EXPECT_TRUE(house.body->inWorld()) << "her body stands again";
     EXPECT_FALSE(b.hitByArrow || b.hitByGun || b.hitByCar || b.freeze || b.brekkaStandBesideCar || b.bastuKilled ||
                  b.ragdollSpawn || b.brekkaInBastu || b.bastuTimeOff || b.huntPlayer || b.brekkaIsFollow ||
                  b.hitByPepperStart || b.brekkaPepperReact || b.hitByPepper || b.seePlayer)

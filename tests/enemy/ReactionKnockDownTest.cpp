@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderer.h"
 #include "tests/enemy/ReactionFixture.h"
 
@@ -30,11 +32,14 @@ bool showing(engine::SceneObject* message) { return message->getComponent<brekka
 TEST(ReactionKnockDown, ArrowOnExtremeLiesFadesAndStartsTheReturn) {
   Reactions house({{"DiffData", 3}});
   auto& b = house.real();
+  auto& body = b.object().addComponent<engine::CapsuleCollider>();
   b.hitByArrow = true;
   double start = house.now();
   ASSERT_TRUE(house.runUntil([&] { return house.find("BrekkaRagdoll(Clone)") != nullptr; }, 4.0));
   EXPECT_NEAR(house.now() - start, 3.0, 0.021);
   EXPECT_FALSE(b.brekkaDisaper->activeSelf());
+  EXPECT_FALSE(body.inWorld()) << "her unseen body does not stand in her place";
+  EXPECT_TRUE(b.object().getComponent<engine::SphereCollider>()->inWorld()) << "her volume stays";
   EXPECT_TRUE(showing(b.brekkaGoneExtremeText1));
   EXPECT_FALSE(showing(b.brekkaGoneNormalText1));
   Ragdoll ragdoll = ragdollOf(house, "BrekkaRagdoll(Clone)");

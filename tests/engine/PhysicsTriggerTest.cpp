@@ -1,6 +1,7 @@
 // Trigger events: enter once, stay every step, exit once, on both objects of a pair.
 #include <gtest/gtest.h>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/PhysicsFixture.h"
 #include "tests/support/ContentFolder.h"
@@ -48,6 +49,30 @@ const TriggerCase kCases[] = {
        SceneObject& guest = s.ball("guest", {0, 4, 0}, 0.1f);
        PhysicsScene::log(guest);
        guest.getComponent<engine::RigidBody>()->setVelocity({0, -40, 0});
+       s.steps(10);
+     },
+     1, 1, 0, 0, true},
+    {"trigger riding a fast body crosses a capsule within one step",
+     [](PhysicsScene& s) {
+       // The body's own sphere passes beside the capsule; only its wide trigger sweeps across it,
+       // and at no step's end does it overlap it (z 2.7, then 3.3).
+       SceneObject& guest = s.build("guest", {0, 1, 3}, [](SceneObject& o) {
+         auto& capsule = o.addComponent<engine::CapsuleCollider>();
+         capsule.radius = 0.2f;
+         capsule.height = 2.0f;
+       });
+       PhysicsScene::log(guest);
+       SceneObject& shot = s.build("shot", {0.45f, 1, 0.3f}, [](SceneObject& o) {
+         o.addComponent<engine::SphereCollider>().radius = 0.05f;
+         o.addComponent<engine::RigidBody>().useGravity = false;
+       });
+       SceneObject& trigger = s.build("trigger", {0.45f, 1, 0.3f}, [](SceneObject& o) {
+         auto& box = o.addComponent<engine::BoxCollider>();
+         box.size = {1.2f, 0.1f, 0.1f};
+         box.isTrigger = true;
+       }, &shot.transform());
+       PhysicsScene::log(trigger);
+       shot.getComponent<engine::RigidBody>()->setVelocity({0, 0, 30});
        s.steps(10);
      },
      1, 1, 0, 0, true},

@@ -141,7 +141,7 @@ struct PickUpRoom {
     return &static_cast<const engine::SoundClip&>(driver.engine().assets().add(std::move(made)));
   }
 
- private:
+ protected:
   SceneObject& hidden(const std::string& name, engine::Transform* parent = nullptr) {
     SceneObject& o = make(name, {0, 0, 0}, parent);
     o.setActive(false);

@@ -98,6 +98,11 @@ void OpenCloseDoor<Member>::registerType(engine::ComponentRegistry& registry) {
 }
 
 template <DoorMember Member>
+void OpenCloseDoor<Member>::start() {
+  carve(DoorOpen);
+}
+
+template <DoorMember Member>
 void OpenCloseDoor<Member>::update() {
   const DoorRow& r = doorRow(Member);
   if (!DoorOpen && playing(r.openClip)) opening();

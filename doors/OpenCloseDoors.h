@@ -82,6 +82,8 @@ class OpenCloseDoor : public engine::Component {
   const engine::SoundClip* unlockedSound = nullptr;  ///< "doorUnLockedLjud": a locked door opening
   bool doorLocked = false;  ///< a rattle just played; a new one waits for its sequence
 
+  /// Engine call, once: a door that starts open carves its open leaf out from the start.
+  void start() override;
   /// Engine call, every frame: notices an open, close or locked clip, the first that applies.
   void update() override;
   /// Engine call: the player entering a swinging door passes through it, and is solid to it

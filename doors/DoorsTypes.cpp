@@ -3,6 +3,7 @@
 #include "doors/CheckExitDoor.h"
 #include "doors/OpenCloseDoors.h"
 #include "doors/doorSlide.h"
+#include "doors/doorSwingVolume.h"
 #include "doors/enableDisableCarve.h"
 #include "doors/giljotinTrigger.h"
 #include "doors/openDoors.h"
@@ -21,6 +22,7 @@ void registerDoorsTypes(engine::ComponentRegistry& registry) {
   CheckExitDoor::registerType(registry);
   giljotinTrigger::registerType(registry);
   registerDoorFamily(registry);
+  doorSwingVolume::registerType(registry);
   enableDisableCarve::registerType(registry);
   doorSlide::registerType(registry);
   tryckplatta::registerType(registry);

@@ -190,7 +190,7 @@ engine::Sequence OpenCloseDoor<Member>::timerDoorlocked() {
 }
 
 template <DoorMember Member>
-void OpenCloseDoor<Member>::onTriggerEnter(engine::SceneObject& other) {
+void OpenCloseDoor<Member>::swingVolumeEntered(engine::SceneObject& other) {
   const DoorBody body = doorRow(Member).body;
   if (!moves(body)) return;
   const bool player = other.compareTag(kPlayerTag);
@@ -224,7 +224,7 @@ void OpenCloseDoor<Member>::post(std::string_view what) {
   engine().journal().post("door " + std::string(doorPieceName(object())) + " " + std::string(what));
 }
 
-// The door's own solid collider; its swing volume is a trigger beside it.
+// The door's own solid collider.
 template <DoorMember Member>
 engine::Collider* OpenCloseDoor<Member>::ownCollider() const {
   for (engine::Collider* collider : object().getComponents<engine::Collider>())

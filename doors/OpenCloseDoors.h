@@ -65,9 +65,17 @@ const DoorRow& doorRow(DoorMember member);
 /// from the moving part past objects named "Door" or "Hinge". Used by the doors and by Brekka.
 std::string_view doorPieceName(const engine::SceneObject& door);
 
+/// What the swing volume of a door knows of the door's component, whichever member it is.
+class DoorFamilyMember : public engine::Component {
+ public:
+  /// Someone came into the door's swing volume: the player entering a swinging door passes
+  /// through it, and is solid to it again on the first contact after it stopped.
+  virtual void swingVolumeEntered(engine::SceneObject& other) = 0;
+};
+
 /// One member of the door family, on the door's moving part (clip player, sound source, collider).
 template <DoorMember Member>
-class OpenCloseDoor : public engine::Component {
+class OpenCloseDoor : public DoorFamilyMember {
  public:
   static constexpr std::string_view kTypeName = kDoorMemberNames[static_cast<int>(Member)];
   std::string_view typeName() const override { return kTypeName; }
@@ -86,9 +94,8 @@ class OpenCloseDoor : public engine::Component {
   void start() override;
   /// Engine call, every frame: notices an open, close or locked clip, the first that applies.
   void update() override;
-  /// Engine call: the player entering a swinging door passes through it, and is solid to it
-  /// again on the first contact after it stopped.
-  void onTriggerEnter(engine::SceneObject& other) override;
+  /// Called by the door's doorSwingVolume, on a child so that her sight passes it.
+  void swingVolumeEntered(engine::SceneObject& other) override;
 
  private:
   bool playing(std::string_view clip) const;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "doors/OpenCloseDoors.h"
+#include "doors/doorSwingVolume.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
@@ -32,8 +33,8 @@ using engine::SceneObject;
 constexpr double kFps = 50.0;
 
 // A room with one door piece "Piece" whose moving part "Door" carries the member `M`: a clip
-// player with the row's clips, a silent sound source, a solid leaf collider, a swing volume and
-// an obstacle. Each sound field gets a clip of its own name.
+// player with the row's clips, a silent sound source, a solid leaf collider, an obstacle and a
+// child swing volume. Each sound field gets a clip of its own name.
 template <DoorMember M>
 struct DoorRoom {
   explicit DoorRoom(std::string tag = "") : row(brekka::doorRow(M)) {
@@ -50,9 +51,12 @@ struct DoorRoom {
     door->addComponent<engine::AudioSource>().playOnAwake = false;
     leaf = &door->addComponent<engine::BoxCollider>();
     leaf->size = {1.8f, 3.3f, 0.1f};
-    auto& volume = door->addComponent<engine::BoxCollider>();
+    SceneObject& swing = driver.scene().create("SwingVolume", &door->transform());
+    swing.setLayer(10);
+    auto& volume = swing.addComponent<engine::BoxCollider>();
     volume.size = {1.8f, 3.3f, 1.0f};
     volume.isTrigger = true;
+    swing.addComponent<brekka::doorSwingVolume>();
     obstacle = &door->addComponent<engine::NavObstacle>();
     member = &door->addComponent<brekka::OpenCloseDoor<M>>();
     member->Innerdoor = obstacle;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "tests/support/AudioRig.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/JournalTexts.h"
@@ -300,6 +302,41 @@ TEST(DoorFamily, DoorPieceNamesClimbPastTheMovingPartAndItsHinge) {
   SceneObject& sauna = driver.scene().create("BastuDoor");
   EXPECT_EQ(brekka::doorPieceName(leaf), "Door7");
   EXPECT_EQ(brekka::doorPieceName(sauna), "BastuDoor");
+}
+
+}  // namespace
+
+namespace {
+
+// Each member registers under its own name with the fields of its kind only, and names the
+// clips it watches for the scene checker.
+TEST(DoorFamilyRegistration, EachMemberHasItsOwnNameFieldsAndClips) {
+  engine::ComponentRegistry registry;
+  brekka::registerDoorFamily(registry);
+  struct Row {
+    const char* type;
+    std::vector<const char*> has, lacks;
+    const char* clip;
+  };
+  const Row rows[] = {
+      {"OpenCloseDoors", {"DoorOpen", "DoorMoving", "Innerdoor", "doorOpen", "doorClose", "doorLockedLjud",
+                          "doorUnLockedLjud", "doorLocked"}, {"doorLjud"}, "InnerdoorLocked"},
+      {"OpenCloseSmallDoors", {"DoorMoving", "Innerdoor", "doorLockedLjud"}, {"doorUnLockedLjud"}, "SmallDoorLocked"},
+      {"OpenCloseGarde1", {"DoorOpen", "Innerdoor", "doorLjud", "doorLjud2"}, {"DoorMoving", "doorOpen"}, "Garde1Open"},
+      {"OpenCloseKitchenDoor2", {"DoorOpen", "doorLjud"}, {"Innerdoor", "doorLjud2"}, "KitchenDoor2Close"},
+      {"OpenCloseLoda2", {"DoorOpen", "LodaUt", "LodaIn"}, {"Innerdoor", "doorLjud"}, "Loda2Open"},
+      {"openCloseVitrindoorR", {"Innerdoor", "doorLjud"}, {"DoorMoving"}, "VitrindoorHallOpen"},
+      {"openCloseBaklucka", {"DoorMoving", "doorOpen", "doorUnLockedLjud", "doorLocked"}, {"Innerdoor"}, "bakluckaOpen"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.type);
+    const engine::ComponentType* type = registry.find(r.type);
+    ASSERT_NE(type, nullptr);
+    for (const char* f : r.has) EXPECT_NE(type->field(f), nullptr) << f;
+    for (const char* f : r.lacks) EXPECT_EQ(type->field(f), nullptr) << f;
+    EXPECT_NE(std::find(type->needs.clips.begin(), type->needs.clips.end(), r.clip), type->needs.clips.end());
+  }
+  for (std::string_view name : brekka::kDoorMemberNames) EXPECT_NE(registry.find(name), nullptr) << name;
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ void OpenCloseDoor<Member>::play(const engine::SoundClip* clip, std::string_view
   }
   engine::logLine("doors", engine::describe(*this) + ": " +
                                (clip ? std::string("no sound source on its object") : std::string(field) + " is not set") +
-                               ", so it moves silently");
+                               ", so it plays no sound");
 }
 
 template <DoorMember Member>

@@ -1,11 +1,16 @@
 #include "doors/DoorsTypes.h"
 
 #include "doors/CheckExitDoor.h"
+#include "doors/OpenCloseDoors.h"
+#include "doors/doorSlide.h"
+#include "doors/doorSwingVolume.h"
+#include "doors/enableDisableCarve.h"
 #include "doors/giljotinTrigger.h"
 #include "doors/openDoors.h"
 #include "doors/pressOpenDoor.h"
 #include "doors/prisonDoorOpenClose.h"
 #include "doors/sprintScript.h"
+#include "doors/tryckplatta.h"
 
 namespace brekka {
 
@@ -16,6 +21,11 @@ void registerDoorsTypes(engine::ComponentRegistry& registry) {
   sprintScript::registerType(registry);
   CheckExitDoor::registerType(registry);
   giljotinTrigger::registerType(registry);
+  registerDoorFamily(registry);
+  doorSwingVolume::registerType(registry);
+  enableDisableCarve::registerType(registry);
+  doorSlide::registerType(registry);
+  tryckplatta::registerType(registry);
 }
 
 }  // namespace brekka

@@ -19,6 +19,7 @@
 #include "day_cycle/playerCaught.h"
 #include "day_cycle/playerCaughtUnderBed.h"
 #include "day_cycle/playerDead.h"
+#include "doors/OpenCloseDoors.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -695,7 +696,7 @@ void EnemyAIBrekka::closedDoor(engine::SceneObject& door, std::string_view openC
   hold();
   seeClosedDoorTimer += time().deltaTime();
   if (seeClosedDoorTimer < 2.0f) return;
-  playOn(door, openClip);
+  openDoor(door, openClip);
   resume();
   seeClosedDoorTimer = 0.0f;
 }
@@ -707,9 +708,10 @@ void EnemyAIBrekka::lockedDoor(engine::SceneObject& door, bool opens) {
   seeClosedDoorTimer += time().deltaTime();
   hold();
   if (!moving()) setAgentSpeed(0.0f);
+  if (seeClosedDoorTimer <= time().deltaTime()) postDoor("brekka rattles door ", door);
   if (seeClosedDoorTimer <= 2.0f) playOn(door, "InnerdoorLocked");
   if (seeClosedDoorTimer >= 4.0f) {
-    if (opens) playOn(door, "InnerdoorOpen");
+    if (opens) openDoor(door, "InnerdoorOpen");
     resume();
   }
   if (seeClosedDoorTimer >= 10.0f) giveUp(true);
@@ -742,7 +744,7 @@ void EnemyAIBrekka::wardrobe(engine::SceneObject& door) {
     seeClosedDoorTimer += time().deltaTime();
     if (!moving()) crossFade("idle");
     if (seeClosedDoorTimer >= 2.0f) {
-      playOn(door, "Garde1Open");
+      openDoor(door, "Garde1Open");
       resume();
       seeClosedDoorTimer = 0.0f;
     }
@@ -779,6 +781,18 @@ void EnemyAIBrekka::giveUp(bool ignoreLocked) {
 
 void EnemyAIBrekka::playOn(engine::SceneObject& door, std::string_view clip) const {
   if (auto* player = door.getComponent<engine::ClipPlayer>()) player->play(clip);
+}
+
+// The journal hears of an opening once, as the clip starts; the door turns "Untagged" as it
+// notices the clip, which ends the rule.
+void EnemyAIBrekka::openDoor(engine::SceneObject& door, std::string_view clip) {
+  auto* player = door.getComponent<engine::ClipPlayer>();
+  if (!player || player->isPlaying(clip)) return;
+  if (player->play(clip)) postDoor("brekka opens door ", door);
+}
+
+void EnemyAIBrekka::postDoor(std::string_view what, const engine::SceneObject& door) {
+  engine().journal().post(std::string(what) + std::string(doorPieceName(door)));
 }
 
 void EnemyAIBrekka::groundProbe() {

@@ -312,6 +312,9 @@ class EnemyAIBrekka : public engine::Component {
   void resume();
   void giveUp(bool ignoreLocked);
   void playOn(engine::SceneObject& door, std::string_view clip) const;
+  /// Plays an open clip on a door she opens and tells the journal, once per opening.
+  void openDoor(engine::SceneObject& door, std::string_view clip);
+  void postDoor(std::string_view what, const engine::SceneObject& door);
   void groundProbe();
   bool catchByReach();
   void hidingHearingDecisions();

@@ -44,13 +44,14 @@ const std::map<std::string, bool>& expectedSounds() {
           "fall_china", "fall_glass", "fall_frame_1", "fall_frame_2", "generator_start", "crouch_down",
           "stand_up", "under_bed", "from_bed", "coffin_in", "coffin_out", "car_in", "car_out", "bed_caught",
           "pick_up", "pick_up_key", "pick_up_crossbow", "pick_up_teddy", "cable_cut", "safe_locked",
-          "safe_open", "cabinet_open", "camera_smash", "battery_place", "part_fit", "melon_place", "lever_pull"}) {
+          "safe_open", "cabinet_open", "camera_smash", "battery_place", "part_fit", "melon_place", "lever_pull",
+          "door_unlock", "drawer_out", "drawer_in", "cupboard_door", "plate_click"}) {
       s[name] = false;
     }
     for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",
                              "music_calm", "music_hunt", "music_teddy", "generator_hum", "bats_flutter",
                              "music_fight", "music_head_hunt", "music_screen", "fan_hum", "forest_creak",
-                             "pipe_drip"}) {
+                             "pipe_drip", "stone_slide"}) {
       s[name] = true;
     }
     return s;

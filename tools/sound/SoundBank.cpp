@@ -52,6 +52,7 @@ const std::vector<SoundRecipe>& soundRecipes() {
     addHidingSounds(all);
     addPickUpSounds(all);
     addTargetSounds(all);
+    addOpenButtonSounds(all);
     return all;
   }();
   return list;

@@ -50,5 +50,6 @@ void addCellarSounds(std::vector<SoundRecipe>& list);
 void addHidingSounds(std::vector<SoundRecipe>& list);
 void addPickUpSounds(std::vector<SoundRecipe>& list);
 void addTargetSounds(std::vector<SoundRecipe>& list);
+void addOpenButtonSounds(std::vector<SoundRecipe>& list);
 
 }  // namespace soundgen

@@ -66,9 +66,11 @@ Buffer secretClick(engine::Random& r) {
   return out;
 }
 
-// The garage port rolling up: its slats rattling in the rails over a long rumble, a clunk at the top.
+// The garage port rolling up: its catch knocks free, its slats rattle in the rails over a long
+// rumble, and it stops with a clunk at the top.
 Buffer garagePortOpen(engine::Random& r) {
-  Buffer out(2.8);
+  Buffer out(3.1);
+  layer(out, clack(r, 520.0, 0.02), 0.5f);
   Buffer rumble = noise(r, 2.5);
   filter(rumble, Kind::LowPass, 220.0f, 0.7f);
   shape(rumble, [](double t) {
@@ -89,9 +91,11 @@ Buffer trunkLocked(engine::Random& r) {
   return out;
 }
 
-// A loose car door wrenched off its last hinge: the hinge's metal groan, then the door's crash.
+// A loose car door wrenched off its last hinge: a jolt, the hinge's metal groan, then the
+// door's crash.
 Buffer carDoorBreak(engine::Random& r) {
   Buffer out(1.3);
+  layer(out, clack(r, 760.0, 0.015), 0.4f);
   layer(out, hinge(r, 0.5, 30.0f, {420.0f, 980.0f, 1700.0f}, 25.0f), 0.6f);
   layer(out, clunk(r, 85.0, 0.09), 1.0f, 0.5);
   layer(out, crackle(r, 0.3, 18, 3400.0f), 0.35f, 0.52);
@@ -106,9 +110,10 @@ Buffer heaterSwitch(engine::Random& r) {
   return out;
 }
 
-// The sauna door's wooden bar dropped into its iron brackets.
+// The sauna door's wooden bar let go from its catch and dropped into its iron brackets.
 Buffer saunaBarDrop(engine::Random& r) {
   Buffer out(0.9);
+  layer(out, clack(r, 1100.0, 0.01), 0.3f);
   layer(out, scrape(r, 0.4, [](double t) { return static_cast<float>(700.0 - 300.0 * t); }, 2.0f,
                     [](double t) { return swell(t, 0.4, 0.05, 0.05); }),
         0.3f);
@@ -117,16 +122,18 @@ Buffer saunaBarDrop(engine::Random& r) {
   return out;
 }
 
-// The bookshelf sliding aside on the floor: a long, uneven wooden drag.
+// The bookshelf sliding aside on the floor: the catch behind it knocks free, then a long, uneven
+// wooden drag that settles with a soft bump.
 Buffer bookshelfSlide(engine::Random& r) {
-  Buffer out(3.1);
-  layer(out, scrape(r, 3.0, [](double t) { return static_cast<float>(420.0 + 80.0 * std::sin(2.0 * kPi * 0.7 * t)); }, 1.5f,
+  Buffer out(3.3);
+  layer(out, strike(r, {{240.0, 1.0f, 0.04}, {560.0, 0.5f, 0.03}}, 0.3), 1.0f);
+  layer(out, scrape(r, 2.8, [](double t) { return static_cast<float>(420.0 + 80.0 * std::sin(2.0 * kPi * 0.7 * t)); }, 1.5f,
                     [](double t) {
-                      return swell(t, 3.0, 0.3, 0.4) * static_cast<float>(0.7 + 0.3 * std::sin(2.0 * kPi * 3.0 * t));
+                      return swell(t, 2.8, 0.3, 0.4) * static_cast<float>(0.7 + 0.3 * std::sin(2.0 * kPi * 3.0 * t));
                     }),
-        0.8f);
-  layer(out, creak(r, 2.6, [](double) { return 25.0f; }, {300.0f, 720.0f}, 15.0f), 0.4f, 0.2);
-  layer(out, thump(90.0, 0.7, 0.06), 0.5f, 2.95);
+        0.6f, 0.05);
+  layer(out, creak(r, 2.4, [](double) { return 25.0f; }, {300.0f, 720.0f}, 15.0f), 0.3f, 0.2);
+  layer(out, thump(90.0, 0.7, 0.04), 0.35f, 2.8);
   return out;
 }
 
@@ -155,9 +162,11 @@ Buffer cageDoor(engine::Random& r) {
   return out;
 }
 
-// The duct's iron grille pushed out of its frame: a grating scrape and its clank on the boards.
+// The duct's iron grille pushed out of its frame: a jolt, a grating scrape and its clank on the
+// boards.
 Buffer grilleMove(engine::Random& r) {
   Buffer out(1.0);
+  layer(out, clack(r, 1700.0, 0.01), 0.4f);
   layer(out, scrape(r, 0.6, [](double t) { return static_cast<float>(2200.0 + 900.0 * t); }, 6.0f,
                     [](double t) { return swell(t, 0.6, 0.05, 0.1); }),
         0.7f);

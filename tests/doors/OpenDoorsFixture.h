@@ -17,7 +17,6 @@
 
 #include "doors/openDoors.h"
 #include "enemy/EnemyAIBrekka.h"
-#include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioWorld.h"
@@ -30,6 +29,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "items/pickUp.h"
 #include "player/playerInBeartrap.h"
+#include "tests/support/ClipPlayers.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/SceneBoxes.h"
 
@@ -104,11 +104,7 @@ struct DoorRoom {
     return o;
   }
   SceneObject& withClips(SceneObject& o, std::initializer_list<std::string_view> names) {
-    auto& clips = o.addComponent<engine::ClipPlayer>();
-    for (std::string_view name : names) {
-      auto made = std::make_unique<engine::AnimationClip>(std::string(name), 1.0f);
-      clips.addClip(static_cast<const engine::AnimationClip&>(driver.engine().assets().add(std::move(made))));
-    }
+    testing_support::addClips(driver.engine(), o, names, 1.0f);
     return o;
   }
   void makeOpener() {

@@ -242,9 +242,11 @@ TEST(OpenDoorsRows, TheGaragePortRefusesUntilItsLockAllowsThenRollsUpAndGoes) {
   EXPECT_FALSE(DoorRoom::playing(*room.portLeaf, "garageportOpen"));
 
   room.doors->garageportLock = true;
+  // The port is freed at the end of the frame: a reference to it reads empty.
+  engine::Ref<engine::SceneObject> port = room.target;
   room.press();
   EXPECT_TRUE(DoorRoom::playing(*room.portLeaf, "garageportOpen"));
-  EXPECT_TRUE(room.target->destroyed());
+  EXPECT_FALSE(port);
   EXPECT_FALSE(room.doors->openTheDoor) << "the press goes with the port";
   EXPECT_EQ(events(room, "opened"), std::vector<std::string>{"opened Target"});
 }

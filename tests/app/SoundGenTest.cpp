@@ -45,7 +45,10 @@ const std::map<std::string, bool>& expectedSounds() {
           "stand_up", "under_bed", "from_bed", "coffin_in", "coffin_out", "car_in", "car_out", "bed_caught",
           "pick_up", "pick_up_key", "pick_up_crossbow", "pick_up_teddy", "cable_cut", "safe_locked",
           "safe_open", "cabinet_open", "camera_smash", "battery_place", "part_fit", "melon_place", "lever_pull",
-          "door_unlock", "drawer_out", "drawer_in", "cupboard_door", "plate_click"}) {
+          "door_unlock", "drawer_out", "drawer_in", "cupboard_door", "plate_click",
+          "microwave_door", "fan_hurt", "guillotine_drop", "secret_click", "garage_port_open", "trunk_locked",
+          "car_door_break", "heater_switch", "sauna_bar_drop", "bookshelf_slide", "crow_attack", "cage_door",
+          "grille_move"}) {
       s[name] = false;
     }
     for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",
@@ -193,11 +196,13 @@ TEST(SoundGen, BedsAndMusicLastAsLongAsTheyShould) {
   }
 }
 
-// The hiding, pick-up and tool sounds, each as the player would hear it: it starts at once, is
-// loudest where its main event falls (a knee, the lid, the slam, the stab, the first knock or
-// clink, the squeeze, the snap, the seating clack, the lever's stop), has the colour of what makes
-// it (bright keys and cut wire, a dark plush, a dull safe and melon), is not clipped and has died
-// away before its end instead of being cut off.
+// The hiding, pick-up, tool and open-button sounds, each as the player would hear it: it starts
+// at once, is loudest where its main event falls (a knee, the lid, the slam, the stab, the first
+// knock or clink, the squeeze, the snap, the seating clack, the lever's stop, the blade's blow,
+// the port's stop at the top, the car door's crash, the bar in its brackets, the grille's clank),
+// has the colour of what makes it (bright keys, cut wire and cage wire, a dark plush, a dull
+// safe, melon and rolling port), is not clipped and has died away before its end instead of
+// being cut off.
 TEST(SoundGen, HidingSoundsHaveTheShapeOfWhatTheyAre) {
   GameAssets game;
   struct Case {
@@ -216,7 +221,14 @@ TEST(SoundGen, HidingSoundsHaveTheShapeOfWhatTheyAre) {
                         {"safe_locked", 0.4, 0.6, 0.0, 0.05, 150, 800},   {"safe_open", 1.0, 1.4, 0.0, 0.05, 600, 2000},
                         {"cabinet_open", 0.8, 1.0, 0.0, 0.1, 1500, 4000}, {"camera_smash", 0.7, 0.9, 0.0, 0.05, 2500, 6000},
                         {"battery_place", 0.6, 0.8, 0.0, 0.05, 250, 1000}, {"part_fit", 0.4, 0.6, 0.1, 0.2, 1000, 3000},
-                        {"melon_place", 0.3, 0.5, 0.0, 0.05, 80, 400},    {"lever_pull", 0.8, 1.0, 0.45, 0.6, 600, 1800}};
+                        {"melon_place", 0.3, 0.5, 0.0, 0.05, 80, 400},    {"lever_pull", 0.8, 1.0, 0.45, 0.6, 600, 1800},
+                        {"microwave_door", 0.5, 0.7, 0.0, 0.05, 1200, 3000}, {"fan_hurt", 0.6, 0.8, 0.0, 0.1, 400, 1200},
+                        {"guillotine_drop", 1.2, 1.6, 0.3, 0.45, 900, 2200}, {"secret_click", 0.3, 0.5, 0.0, 0.12, 1000, 2500},
+                        {"garage_port_open", 2.8, 3.3, 2.3, 2.6, 150, 500}, {"trunk_locked", 0.4, 0.5, 0.0, 0.2, 250, 700},
+                        {"car_door_break", 1.2, 1.4, 0.45, 0.6, 500, 1400}, {"heater_switch", 0.25, 0.35, 0.0, 0.05, 800, 1800},
+                        {"sauna_bar_drop", 0.8, 1.0, 0.35, 0.5, 600, 1600}, {"bookshelf_slide", 3.0, 3.5, 0.0, 0.1, 800, 2000},
+                        {"crow_attack", 0.8, 1.0, 0.1, 0.4, 900, 2200}, {"cage_door", 0.6, 0.8, 0.1, 0.45, 2200, 4500},
+                        {"grille_move", 0.9, 1.1, 0.55, 0.7, 1500, 3500}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;

@@ -37,8 +37,14 @@ TEST(CaughtRegistrationTest, EveryTypeHasAllItsFields) {
         "soundPlaying", "gameController"}},
       {"playerInBeartrap", {}},
       {"openDoors",
-       {"layerMask", "openDoorButton", "doorRay", "openTheDoor", "playerTaken", "playSound", "canJumpOut", "canJumpIn",
-        "winController", "checkPcrouch"}},
+       {"layerMask", "brekka", "gameController", "openDoorButton", "doorRay", "openTheDoor", "playerTaken",
+        "footstepScriptHolder", "microSparks", "microDoor", "fingerFan", "giljotinLjud", "doorLockedLjud",
+        "secretDoorButton", "garagePortSound", "bakluckaLocked", "brokenCarDoor", "switchOnOff", "bastuBomNer",
+        "bokhyllaLjud", "crowAttack", "burDoor", "moveGaller", "playSound", "bloodScreenHolder", "playerFanHurt",
+        "garageportLock", "garageportAnimHolder", "carSensorFront", "needCarkeyText", "garageportLockedText",
+        "textTimerOnOff", "textTimer", "canJumpOut", "canJumpIn", "winController", "checkPcrouch", "giljotin",
+        "secretDoor", "secretDoorTrigger", "bastuSpak", "bastuSteam", "bastuBom", "bastuDoor", "bastuDoorCarv",
+        "noiceObjectBastu", "tavelspak", "bokhylla", "playerTrySteal", "Crow"}},
       {"InventoryController", {"handHolder", "MaybeUsePlanksText", "textTimerOnOff", "textTimer"}},
   };
   for (const Case& c : cases) {

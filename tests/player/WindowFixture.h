@@ -37,6 +37,7 @@
 #include "player/PlayerWindowController.h"
 #include "player/WindowJumpTriggers.h"
 #include "player/playerCrawl.h"
+#include "tests/support/ClipPlayers.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/SceneBoxes.h"
 
@@ -125,12 +126,7 @@ struct WindowHouse {
 
  private:
   engine::ClipPlayer& withClips(SceneObject& o, std::initializer_list<std::string_view> names, float length) {
-    auto& clips = o.addComponent<engine::ClipPlayer>();
-    for (std::string_view name : names) {
-      auto made = std::make_unique<engine::AnimationClip>(std::string(name), length);
-      clips.addClip(static_cast<const engine::AnimationClip&>(driver.engine().assets().add(std::move(made))));
-    }
-    return clips;
+    return testing_support::addClips(driver.engine(), o, names, length);
   }
   template <typename Volume>
   Volume& volume(const std::string& name, glm::vec3 centre) {

@@ -42,6 +42,20 @@ Buffer creak(engine::Random& random, double seconds, const Curve& rate, const st
 /// and dying away.
 Buffer rustle(engine::Random& random, double seconds);
 
+/// Steel struck once at `hz`: a plate's inharmonic modes, ringing for about `decay` seconds.
+Buffer clack(engine::Random& random, double hz, double decay);
+
+/// Something heavy meeting metal: a low blow with the metal's dull ring over it.
+Buffer clunk(engine::Random& random, double hz, double decay);
+
+/// `ticks` little sharp ticks of noise in a band at about `hz`, scattered over `seconds`,
+/// thinning and fading out: sparks jumping, or shards skittering.
+Buffer crackle(engine::Random& random, double seconds, int ticks, float hz);
+
+/// A hinge turning slowly, `seconds` long, its slip rate rising from `rate` and settling; the
+/// pitch of its groan set by `resonances`.
+Buffer hinge(engine::Random& random, double seconds, float rate, const std::vector<float>& resonances, float q);
+
 /// Multiplies every sample by `gain(t)`, t in seconds.
 void shape(Buffer& buffer, const Curve& gain);
 

@@ -53,6 +53,7 @@ const std::vector<SoundRecipe>& soundRecipes() {
     addPickUpSounds(all);
     addTargetSounds(all);
     addDoorSounds(all);
+    addOpenButtonSounds(all);
     return all;
   }();
   return list;

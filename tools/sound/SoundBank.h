@@ -51,5 +51,6 @@ void addHidingSounds(std::vector<SoundRecipe>& list);
 void addPickUpSounds(std::vector<SoundRecipe>& list);
 void addTargetSounds(std::vector<SoundRecipe>& list);
 void addDoorSounds(std::vector<SoundRecipe>& list);
+void addOpenButtonSounds(std::vector<SoundRecipe>& list);
 
 }  // namespace soundgen

@@ -17,34 +17,6 @@ namespace {
 using Kind = Biquad::Kind;
 constexpr double kPi = std::numbers::pi;
 
-// Steel struck once at `hz`: a plate's inharmonic modes, ringing for about `decay` seconds.
-Buffer clack(engine::Random& r, double hz, double decay) {
-  return strike(r, {{hz, 1.0f, decay}, {hz * 1.59, 0.7f, decay * 0.7}, {hz * 2.43, 0.45f, decay * 0.5},
-                    {hz * 3.7, 0.25f, decay * 0.35}},
-                decay * 6.0);
-}
-
-// Something heavy meeting metal: a low blow with the metal's dull ring over it.
-Buffer clunk(engine::Random& r, double hz, double decay) {
-  Buffer out(decay * 8.0);
-  layer(out, thump(hz, 0.7, decay), 1.0f);
-  layer(out, clack(r, hz * 2.3, decay * 0.8), 0.6f);
-  layer(out, burst(r, 0.001, decay * 0.3, Kind::LowPass, static_cast<float>(hz * 10.0), 0.7f), 0.4f);
-  return out;
-}
-
-// Little sharp ticks scattered over `seconds`, thinning and fading out: sparks jumping, or
-// shards skittering; each tick is noise through a band at about `hz`.
-Buffer crackle(engine::Random& r, double seconds, int ticks, float hz) {
-  Buffer out(seconds + 0.02);
-  for (int i = 0; i < ticks; ++i) {
-    const double at = seconds * std::pow(r.value(), 1.8);
-    const float gain = r.range(0.3f, 1.0f) * static_cast<float>(1.0 - 0.8 * at / seconds);
-    out.mix(burst(r, 0.0003, 0.0015, Kind::BandPass, hz * r.range(0.7f, 1.4f), 1.2f), at, gain);
-  }
-  return out;
-}
-
 // Mains hum `seconds` long: a buzzing square at `hz` softened by a low-pass, its pitch sagging
 // by `sag` toward the end, loud as `gain(t)` says.
 Buffer hum(double seconds, double hz, double sag, const Curve& gain) {
@@ -81,13 +53,6 @@ Buffer safeLocked(engine::Random& r) {
   layer(out, clunk(r, 75.0, 0.05), 1.0f);
   for (int i = 0; i < 3; ++i) layer(out, clack(r, 980.0 + 90.0 * i, 0.012), 0.35f - 0.08f * i, 0.13 + 0.07 * i);
   return out;
-}
-
-// A door's hinge turning slowly, `seconds` long, its slip rate rising from `rate` and settling;
-// the pitch of its groan set by `resonances`.
-Buffer hinge(engine::Random& r, double seconds, float rate, const std::vector<float>& resonances, float q) {
-  return creak(r, seconds, [seconds, rate](double t) { return rate * static_cast<float>(1.0 + 0.8 * std::sin(kPi * t / seconds)); },
-               resonances, q);
 }
 
 // The safe unlocked and swung open: the bolts clack back, and the heavy door groans low on its

@@ -79,6 +79,11 @@ engine::Sequence arrowHit::sinkIntoBrekka(engine::SceneObject& her) {
   for (engine::Collider* collider : object().getComponents<engine::Collider>()) scene().destroy(*collider);
   transform().setParent(&her.transform());
   setEnabled(false);
+  co_await replaceByPickableArrow();
+}
+
+// 2 s after it struck, an arrow that can be picked up takes the flying one's place and falls.
+engine::Sequence arrowHit::replaceByPickableArrow() {
   co_await engine::waitSeconds(kReplaceAfter);
   if (arrow) scene().instantiate(*arrow, transform().position(), transform().rotation());
   else engine::logLine("items", engine::describe(*this) + ": the scene sets no arrow to take its place; it is gone");
@@ -113,9 +118,12 @@ void arrowHit::sinkIn() {
   transform().translate(transform().forward() * depth);
 }
 
+// A missed arrow sticks where it struck; then, as on her, the arrow that can be taken again takes
+// its place and drops to the floor: the crossbow's few arrows are not lost in the walls.
 void arrowHit::stick() {
   stuck_ = true;
   sinkIn();
+  startSequence(replaceByPickableArrow());
 }
 
 }  // namespace brekka

@@ -5,7 +5,8 @@
 // shot knocks her down: the arrow sinks in, rides her, and 2 s later a copy of its template takes
 // its place. Her trigger volumes (her proximity sphere on her own object) do not count as her
 // body: the arrow passes through them. A flight stopped by anything else leaves the arrow stuck
-// where it stopped, sunk in as far, a kinematic body still in the world.
+// where it stopped, sunk in as far; 2 s later the arrow that can be picked up takes its place too
+// and falls, so a miss is not an arrow lost.
 
 #include <string_view>
 
@@ -53,6 +54,7 @@ class arrowHit : public engine::Component {
  private:
   engine::Sequence hitWindow();
   engine::Sequence sinkIntoBrekka(engine::SceneObject& her);
+  engine::Sequence replaceByPickableArrow();
   void passThroughVolumesOf(engine::SceneObject* her);
   void knockDown() const;
   void sinkIn();

@@ -1,7 +1,7 @@
 // The flying arrow: a hit on her body knocks her down once, the arrow sinking in and riding her
 // until a copy of its template takes its place 2 s later; her volumes and anything else in the
-// air let it pass; an arrow older than 2 s does nothing to her; a wall stops it, and it sticks
-// there, sunk in, a physics object still.
+// air let it pass; an arrow older than 2 s does nothing to her; a wall stops it, it sticks there,
+// sunk in, and 2 s later the pickable arrow takes its place (the house's falls: it has a body).
 
 #include <gtest/gtest.h>
 
@@ -71,14 +71,14 @@ TEST(ArrowHit, AnArrowOlderThanTwoSecondsDoesNothingToHer) {
   }
 }
 
-TEST(ArrowHit, AWallStopsTheArrowAndItSticksThereSunkIn) {
+TEST(ArrowHit, AWallStopsTheArrowItSticksThereSunkInThenThePickableArrowTakesItsPlace) {
   CrossbowRoom room;
   room.scene().destroy(room.her());
   room.physics.setGravity({0, -9.81f, 0});
   const float wallFront = 4.0f;
   room.box("Wall", "Untagged", {0, 1.5f, wallFront + 0.05f}, {6, 4, 0.1f});
   engine::Ref<SceneObject> arrow = &room.arrowAt(pickup_fixture::kEye, kSpeed);
-  room.driver.seconds(4.0);
+  room.driver.seconds(1.0);
   ASSERT_TRUE(arrow) << "a missed arrow stays";
   const float tip = arrow->transform().position().z;
   EXPECT_GT(tip, wallFront) << "its tip in the wall";
@@ -88,6 +88,11 @@ TEST(ArrowHit, AWallStopsTheArrowAndItSticksThereSunkIn) {
   EXPECT_TRUE(arrow->getComponent<engine::RigidBody>()->inWorld());
   EXPECT_EQ(arrow->getComponents<engine::Collider>().size(), 2u) << "still a physics object";
   EXPECT_TRUE(room.copies("PickableArrow").empty());
+  const glm::vec3 struckAt = arrow->transform().position();
+  room.driver.seconds(1.5);
+  EXPECT_FALSE(arrow) << "gone 2 s after it struck";
+  ASSERT_EQ(room.copies("PickableArrow").size(), 1u) << "an arrow to take again, where it struck";
+  EXPECT_NEAR(glm::distance(room.copies("PickableArrow")[0]->transform().position(), struckAt), 0.0f, 1e-4f);
 }
 
 }  // namespace

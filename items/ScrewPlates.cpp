@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -59,6 +60,7 @@ template <int Screws>
 engine::Sequence ScrewPlate<Screws>::plattaFaller() {
   co_await engine::waitSeconds(kPlateDropsAfter);
   if (auto* body = object().getComponent<engine::RigidBody>()) body->setKinematic(false);
+  engine().journal().post("plate " + object().name() + " falls");
 }
 
 template <int Screws>

@@ -21,7 +21,6 @@
 
 #include "audio/soundEffects.h"
 #include "enemy/EnemyAIBrekka.h"
-#include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioWorld.h"
@@ -37,6 +36,7 @@
 #include "engine/ui/UiSystem.h"
 #include "items/PickUpButtons.h"
 #include "items/pickUp.h"
+#include "tests/support/ClipPlayers.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/JournalTexts.h"
 #include "tests/support/SceneBoxes.h"
@@ -211,11 +211,7 @@ struct PickUpRoom {
     brain->setEnabled(false);
     items->Brekka = &brekka;
     SceneObject& anim = make("OldShotgunAnim");
-    shotgunClips = &anim.addComponent<engine::ClipPlayer>();
-    for (const char* clip : {"Load", "OpenEmpty"}) {
-      auto made = std::make_unique<engine::AnimationClip>(clip, 0.5f);
-      shotgunClips->addClip(static_cast<const engine::AnimationClip&>(driver.engine().assets().add(std::move(made))));
-    }
+    shotgunClips = &testing_support::addClips(driver.engine(), anim, {"Load", "OpenEmpty"}, 0.5f);
     items->oldShotgunAnim = shotgunClips;
   }
   template <typename Button>

@@ -18,6 +18,7 @@
 #include "items/ScrewPlates.h"
 #include "items/playerVevar.h"
 #include "tests/items/PickUpFixture.h"
+#include "tests/support/ClipPlayers.h"
 
 namespace {
 
@@ -109,19 +110,9 @@ struct TargetRoom : PickUpRoom {
 
  private:
   void kinematic(SceneObject& o) { o.addComponent<engine::RigidBody>().isKinematic = true; }
-  // The clips are made once: an asset added again under its name replaces the first.
   engine::ClipPlayer& clipsOn(SceneObject& o) {
-    if (clips.empty()) {
-      for (const char* name : kClips) {
-        auto made = std::make_unique<engine::AnimationClip>(name, 0.5f);
-        clips.push_back(&static_cast<const engine::AnimationClip&>(driver.engine().assets().add(std::move(made))));
-      }
-    }
-    auto& player = o.addComponent<engine::ClipPlayer>();
-    for (const engine::AnimationClip* clip : clips) player.addClip(*clip);
-    return player;
+    return testing_support::addClips(driver.engine(), o, kClips, 0.5f);
   }
-  std::vector<const engine::AnimationClip*> clips;
   const engine::SoundClip* soundNamed(const std::string& name) {
     auto made = std::make_unique<engine::SoundClip>(name, 1000, 1, std::vector<float>(200, 0.0f));
     return &static_cast<const engine::SoundClip&>(driver.engine().assets().add(std::move(made)));

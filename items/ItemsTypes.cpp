@@ -1,6 +1,7 @@
 #include "items/ItemsTypes.h"
 
 #include "items/DeliverShotgunParts.h"
+#include "items/FireButtons.h"
 #include "items/InventoryController.h"
 #include "items/PickUpButtons.h"
 #include "items/ScrewPlates.h"
@@ -8,9 +9,7 @@
 #include "items/arrowHit.h"
 #include "items/pickUp.h"
 #include "items/playerVevar.h"
-#include "items/shootArrowButton.h"
 #include "items/shootGun.h"
-#include "items/shootGunButton.h"
 
 namespace brekka {
 

@@ -19,9 +19,9 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "items/FireButtons.h"
 #include "items/ShootArrow.h"
 #include "items/arrowHit.h"
-#include "items/shootArrowButton.h"
 #include "tests/items/PickUpFixture.h"
 
 namespace crossbow_fixture {

@@ -18,8 +18,8 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/RigidBody.h"
 #include "items/DeliverShotgunParts.h"
+#include "items/FireButtons.h"
 #include "items/shootGun.h"
-#include "items/shootGunButton.h"
 #include "tests/items/PickUpFixture.h"
 
 namespace shotgun_fixture {

@@ -669,6 +669,7 @@ void EnemyAIBrekka::doorProbe() {
 // The hit object's tag picks the rule; a tag not listed changes nothing.
 void EnemyAIBrekka::doorRule(engine::SceneObject& door) {
   const std::string& tag = door.tag();
+  if (isDoorTag(tag)) timeAtDoor(door);
   if (tag == "innerdoorClosed")
     closedDoor(door, "InnerdoorOpen");
   else if (tag == "innerdoorLocked" && !stopSeeLockedDoor)
@@ -683,6 +684,19 @@ void EnemyAIBrekka::doorRule(engine::SceneObject& door) {
     wardrobe(door);
   else if (tag == engine::SceneObject::kUntagged)
     freeDoorProbe();
+}
+
+bool EnemyAIBrekka::isDoorTag(const std::string& tag) {
+  return tag == "innerdoorClosed" || tag == "innerdoorLocked" || tag == "steeldoorLocked" ||
+         tag == "bastudoorLocked" || tag == "smalldoorClosed" || tag == "garde1Closed";
+}
+
+// The door timer counts the time at one door: a door met anew starts it from 0, so a locked
+// door she opened at 4 s does not open the next one the moment she meets it.
+void EnemyAIBrekka::timeAtDoor(const engine::SceneObject& door) {
+  if (&door == timedDoor_) return;
+  timedDoor_ = &door;
+  seeClosedDoorTimer = 0.0f;
 }
 
 void EnemyAIBrekka::freeDoorProbe() {

@@ -306,6 +306,8 @@ class EnemyAIBrekka : public engine::Component {
   void freeDoorProbe();
   void closedDoor(engine::SceneObject& door, std::string_view openClip);
   void lockedDoor(engine::SceneObject& door, bool opens);
+  static bool isDoorTag(const std::string& tag);
+  void timeAtDoor(const engine::SceneObject& door);
   void barredDoor();
   void wardrobe(engine::SceneObject& door);
   void hold();
@@ -345,6 +347,7 @@ class EnemyAIBrekka : public engine::Component {
   Mode mode_ = Mode::Off;
   std::string modeTarget_;  // her target's name when a patrol or wait was decided
   std::string postedMode_;  // the mode name last journaled
+  const engine::SceneObject* timedDoor_ = nullptr;  // the door the door timer counts; compared, never read
 };
 
 }  // namespace brekka

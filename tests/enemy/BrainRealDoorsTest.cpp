@@ -69,4 +69,18 @@ TEST(RealDoors, ALockedDoorRattlesUntilSheOpensItAtFourSeconds) {
   EXPECT_EQ(events.back(), "door LockedDoor opened");
 }
 
+// The door timer counts the time at one door: the locked door she opened at 4 s does not make
+// the next door open the moment she meets it.
+TEST(RealDoors, TheNextDoorAfterALockedOneHasItsOwnTwoSeconds) {
+  House house;
+  brekka::OpenCloseDoors& locked = realDoor(house, "LockedDoor");
+  ASSERT_TRUE(house.runUntil([&] { return locked.DoorOpen; }, 6.0));
+  house.run(1.1);
+  brekka::OpenCloseDoors& next = realDoor(house, "InnerDoor");
+  ASSERT_TRUE(house.runUntil([&] { return house.brain->brekkaSeeDoor; }, 2.0));
+  const double met = house.now();
+  ASSERT_TRUE(house.runUntil([&] { return next.DoorOpen; }, 3.0));
+  EXPECT_NEAR(house.now() - met, 2.0, 0.05);
+}
+
 }  // namespace

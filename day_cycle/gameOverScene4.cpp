@@ -18,10 +18,15 @@ void gameOverScene4::registerType(engine::ComponentRegistry& registry) {
       .field("brekkaAnim", &gameOverScene4::brekkaAnim)
       .field("laughSound", &gameOverScene4::laughSound)
       .field("gameController", &gameOverScene4::gameController)
+      .field("playerInBed", &gameOverScene4::playerInBed)
       .playsClip(std::string(kWalkClip));
 }
 
-void gameOverScene4::start() { startSequence(comeToTheGate()); }
+// The days end with the player in bed: the set's own camera takes the view from the bed's.
+void gameOverScene4::start() {
+  engine::show(playerInBed, false);
+  startSequence(comeToTheGate());
+}
 
 // The scene fades in over 6 s (playerDead starts the fade); she stands still a moment after it.
 engine::Sequence gameOverScene4::comeToTheGate() {

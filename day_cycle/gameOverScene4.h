@@ -30,8 +30,9 @@ class gameOverScene4 : public engine::Component {
   engine::Ref<engine::SceneObject> brekkaAnim;      ///< Brekka's clip player (kWalkClip)
   engine::Ref<engine::SceneObject> laughSound;      ///< her laugh, shown as she nears the gate
   engine::Ref<engine::SceneObject> gameController;  ///< carries playerDead, which closes the scene
+  engine::Ref<engine::SceneObject> playerInBed;     ///< the in-bed rig, whose camera gives way to the set's
 
-  /// Starts the scene as the set is first shown.
+  /// Hides the in-bed rig and starts the scene as the set is first shown.
   void start() override;
   /// The scene: the wait on the fade-in, her walk, the laugh, the black screen, the close.
   engine::Sequence comeToTheGate();

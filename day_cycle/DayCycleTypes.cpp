@@ -11,6 +11,7 @@
 #include "day_cycle/saveSensitivityData.h"
 #include "day_cycle/BetweenScenesValues.h"
 #include "day_cycle/BrekkaGoneText.h"
+#include "day_cycle/gameOverScene4.h"
 #include "day_cycle/playerDead.h"
 #include "day_cycle/playerCaught.h"
 #include "day_cycle/endDay.h"
@@ -27,6 +28,7 @@ void registerDayCycleTypes(engine::ComponentRegistry& registry) {
   startNewDay::registerType(registry);
   BrekkaGoneText::registerType(registry);
   playerDead::registerType(registry);
+  gameOverScene4::registerType(registry);
   playerCaught::registerType(registry);
   dropDownOptions::registerType(registry);
   DiffEasyTextCheck::registerType(registry);

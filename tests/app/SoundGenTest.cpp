@@ -48,13 +48,13 @@ const std::map<std::string, bool>& expectedSounds() {
           "door_unlock", "drawer_out", "drawer_in", "cupboard_door", "plate_click",
           "microwave_door", "fan_hurt", "guillotine_drop", "secret_click", "garage_port_open", "trunk_locked",
           "car_door_break", "heater_switch", "sauna_bar_drop", "bookshelf_slide", "crow_attack", "cage_door",
-          "grille_move"}) {
+          "grille_move", "car_engine_start", "car_reverse", "car_forward", "car_crash"}) {
       s[name] = false;
     }
     for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",
                              "music_calm", "music_hunt", "music_teddy", "generator_hum", "bats_flutter",
                              "music_fight", "music_head_hunt", "music_screen", "fan_hum", "forest_creak",
-                             "pipe_drip", "stone_slide"}) {
+                             "pipe_drip", "stone_slide", "car_engine"}) {
       s[name] = true;
     }
     return s;

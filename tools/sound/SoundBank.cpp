@@ -54,6 +54,7 @@ const std::vector<SoundRecipe>& soundRecipes() {
     addTargetSounds(all);
     addDoorSounds(all);
     addOpenButtonSounds(all);
+    addCarSounds(all);
     return all;
   }();
   return list;

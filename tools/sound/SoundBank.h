@@ -52,5 +52,6 @@ void addPickUpSounds(std::vector<SoundRecipe>& list);
 void addTargetSounds(std::vector<SoundRecipe>& list);
 void addDoorSounds(std::vector<SoundRecipe>& list);
 void addOpenButtonSounds(std::vector<SoundRecipe>& list);
+void addCarSounds(std::vector<SoundRecipe>& list);
 
 }  // namespace soundgen

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "enemy/EnemyAIBrekka.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavAgent.h"
 #include "front_end/FetchAds.h"
 #include "player/playerInBeartrap.h"
 
@@ -215,6 +217,12 @@ void playerDead::putBrekkaAtTheBed() {
   if (!brekka) return;
   brekka->setActive(false);
   if (BrekkaEndPos) brekka->transform().setPositionAndRotation(BrekkaEndPos->position(), BrekkaEndPos->rotation());
+  // Her brain is off, but her agent would walk on to the last place it was sent, and her body
+  // would keep the pose it last held (bent down under the floor after a look under the bed).
+  if (auto* agent = brekka->getComponent<engine::NavAgent>()) agent->resetPath();
+  if (auto* brain = brekka->getComponent<EnemyAIBrekka>()) {
+    if (auto* body = componentOf<engine::ClipPlayer>(brain->animationHolder)) body->play("idle");
+  }
   brekka->setActive(true);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "day_cycle/playerDead.h"
+#include "enemy/EnemyAIBrekka.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -125,6 +127,31 @@ TEST(playerDead, TheCarSceneGoesOnWithoutItsBumperOrBonnet) {
     set.driver.seconds(7.2);
     EXPECT_EQ(set.day->sequences().running(), 0u) << c.what << ": the scene has ended";
   }
+}
+
+// Scene 1 stands her at the foot of the bed: her brain is off, but her body must leave the pose
+// it last held (bent low after a look under the bed) and her agent the walk it was sent on.
+TEST(playerDead, SceneOneStandsHerAtTheBed) {
+  GameOverSet set;
+  engine::SceneObject& brekka = set.driver.scene().create("BrekkaParent");
+  auto& agent = brekka.addComponent<engine::NavAgent>();
+  agent.setDestination({20, 0, 20});
+  auto& brain = brekka.addComponent<brekka::EnemyAIBrekka>();
+  brain.setEnabled(false);
+  engine::SceneObject& body = set.driver.scene().create("BrekkaAnimation", &brekka.transform());
+  addClips(set.driver.engine(), body, {"idle", "lookBed"}, 1.5f);
+  brain.animationHolder = &body;
+  body.getComponent<engine::ClipPlayer>()->play("lookBed");
+  engine::SceneObject& spot = set.driver.scene().create("BrekkaEndPos");
+  spot.transform().setPositionAndRotation({3.5f, 0, 5.4f}, engine::fromEuler({0, -145, 0}));
+  set.dead->brekka = &brekka;
+  set.dead->BrekkaEndPos = &spot.transform();
+  set.driver.step();
+
+  set.day->startSequence(set.dead->startEndScene());
+  EXPECT_TRUE(near(brekka.transform().position(), glm::vec3(3.5f, 0, 5.4f)));
+  EXPECT_TRUE(body.getComponent<engine::ClipPlayer>()->isPlaying("idle"));
+  EXPECT_FALSE(agent.hasPath() || agent.pathPending()) << "her agent has forgotten where it was sent";
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ void openSecretDoorTrigger::registerType(engine::ComponentRegistry& registry) {
   registry.add<T>()
       .field("door", &T::door)
       .field("doorljud", &T::doorljud)
-      .field("doorTrigger", &T::doorTrigger);
+      .field("doorTrigger", &T::doorTrigger)
+      .playsClip("SecretDoorOpen");
 }
 
 // Destroying the volume is what makes this happen once: a second entry finds no volume.

@@ -7,6 +7,7 @@
 #include "doors/enableDisableCarve.h"
 #include "doors/giljotinTrigger.h"
 #include "doors/openDoors.h"
+#include "doors/openSecretDoorTrigger.h"
 #include "doors/pressOpenDoor.h"
 #include "doors/prisonDoorOpenClose.h"
 #include "doors/sprintScript.h"
@@ -26,6 +27,7 @@ void registerDoorsTypes(engine::ComponentRegistry& registry) {
   enableDisableCarve::registerType(registry);
   doorSlide::registerType(registry);
   tryckplatta::registerType(registry);
+  openSecretDoorTrigger::registerType(registry);
 }
 
 }  // namespace brekka

@@ -13,6 +13,7 @@
 #include "audio/backgroundSound.h"
 #include "enemy/EnemyAIBrekka.h"
 #include "enemy/TriggerBastu.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioWorld.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -75,6 +76,12 @@ class HouseCellar : public shipped_game::ShippedGame {
     thumb_->letGo();
     run(0.3);
     return done;
+  }
+  /// The secret door swung open as the player squeezing into its crack swings it, then the
+  /// time for its swing and for her navigation to take in where its leaf stands now.
+  void openSecretDoor() {
+    ASSERT_TRUE(find("SecretDoor")->getComponent<engine::ClipPlayer>()->play("SecretDoorOpen"));
+    run(2.0);
   }
   /// The rooms the player was journaled in since the last look.
   Lines rooms() { return testing_support::journalTexts(engine(), "player in "); }
@@ -161,8 +168,8 @@ TEST_F(HouseCellar, TheGeneratorStartsUpWithTheSceneAndHumsOnItsLoop) {
 }
 
 // From the crypt north through the tunnel mouth, up and along the tunnel past the spider's
-// alcove and the open stone door, down into the well's water; back to the crypt and east
-// through the secret door into the store room. The house's ambience gives way to the tunnel's
+// alcove and the open stone door, down into the well's water; back to the crypt, where the shut
+// secret door stops the player, and once it is open east through it into the store room. The house's ambience gives way to the tunnel's
 // on the way in and comes back on the way out; walking into the well is no landing.
 TEST_F(HouseCellar, TheCryptTheTunnelToTheWellsBottomAndTheStoreRoomCanBeWalked) {
   wakeUpAlone();
@@ -185,6 +192,10 @@ TEST_F(HouseCellar, TheCryptTheTunnelToTheWellsBottomAndTheStoreRoomCanBeWalked)
   EXPECT_NEAR(volumeOf("SoundHolder2"), 0.1f, 1e-3f);
   EXPECT_FLOAT_EQ(volumeOf("TunnelAmbience"), 0.0f);
 
+  standAt({6, kCellarFloor, 3.9f}, 90);
+  EXPECT_FALSE(walkUntil([](glm::vec3 p) { return p.x > 7.6f; }, 2.0)) << "through the shut secret door";
+  EXPECT_EQ(rooms(), Lines{});
+  openSecretDoor();
   standAt({6, kCellarFloor, 3.9f}, 90);
   ASSERT_TRUE(walkUntil([](glm::vec3 p) { return p.x > 10.0f; }, 3.0))
       << "stopped at x " << player().transform().position().x;
@@ -224,28 +235,38 @@ TEST_F(HouseCellar, AFallDownTheWellLandsInTheWaterWithAThudAndIsNotDeadly) {
   EXPECT_NEAR(volumeOf("TunnelAmbience"), 0.1f, 1e-3f);
 }
 
-// Brekka's navigation reaches every cellar room from the cellar hall, the steel door closes the
-// way between the crypt and the guillotine room, so that way goes round through the store room,
-// the anteroom and the workshop.
+// Brekka's navigation reaches every cellar room from the cellar hall, but for the crypt and the
+// tunnel behind it while the secret door is shut; the steel door closes the way between the
+// crypt and the guillotine room for good, so once the secret door is open that way goes round
+// through the store room, the anteroom and the workshop.
 TEST_F(HouseCellar, BrekkasNavigationReachesEveryCellarRoomAndNotThroughTheSteelDoor) {
   auto* nav = engine().system<engine::NavigationWorld>();
   ASSERT_NE(nav, nullptr);
+  run(0.5);
   const glm::vec3 hall{25, kCellarFloor, 16};
   struct Room {
     const char* name;
     glm::vec3 point;
+    bool behindTheSecretDoor;
   };
-  const Room rooms[] = {{"workshop", {26, kCellarFloor, 5}},       {"sauna anteroom", {16, kCellarFloor, 9.5f}},
-                        {"sauna", {16, kCellarFloor, 3.5f}},        {"store room", {10, kCellarFloor, 6}},
-                        {"guillotine room", {17, kCellarFloor, 14}}, {"crypt", {6, kCellarFloor, 12}},
-                        {"tunnel", {6, -4.2f, 25}},                 {"the spider's alcove", {8, -4.2f, 25}},
-                        {"the well's bottom", {6, -4.9f, 30}},      {"the cellar stairs", {30.925f, -2.6f, 16.5f}}};
-  for (const Room& r : rooms) {
+  const Room rooms[] = {{"workshop", {26, kCellarFloor, 5}, false},
+                        {"sauna anteroom", {16, kCellarFloor, 9.5f}, false},
+                        {"sauna", {16, kCellarFloor, 3.5f}, false},
+                        {"store room", {10, kCellarFloor, 6}, false},
+                        {"guillotine room", {17, kCellarFloor, 14}, false},
+                        {"the cellar stairs", {30.925f, -2.6f, 16.5f}, false},
+                        {"crypt", {6, kCellarFloor, 12}, true},
+                        {"tunnel", {6, -4.2f, 25}, true},
+                        {"the spider's alcove", {8, -4.2f, 25}, true},
+                        {"the well's bottom", {6, -4.9f, 30}, true}};
+  auto reaches = [&](const Room& r) {
     engine::NavPath path = nav->findPath(hall, r.point);
-    EXPECT_EQ(path.status, engine::NavPathStatus::Complete) << r.name;
-    ASSERT_FALSE(path.corners.empty()) << r.name;
-    EXPECT_LT(glm::distance(path.corners.back(), r.point), 0.6f) << r.name;
-  }
+    return path.status == engine::NavPathStatus::Complete && !path.corners.empty() &&
+           glm::distance(path.corners.back(), r.point) < 0.6f;
+  };
+  for (const Room& r : rooms) EXPECT_EQ(reaches(r), !r.behindTheSecretDoor) << r.name << ", the secret door shut";
+  openSecretDoor();
+  for (const Room& r : rooms) EXPECT_TRUE(reaches(r)) << r.name << ", the secret door open";
   engine::NavPath round = nav->findPath({6, kCellarFloor, 16}, {10, kCellarFloor, 16});
   EXPECT_EQ(round.status, engine::NavPathStatus::Complete);
   EXPECT_GT(round.length(), 30.0f) << "4 m through the steel door would be the short way";

@@ -45,7 +45,7 @@ const std::map<std::string, bool>& expectedSounds() {
           "stand_up", "under_bed", "from_bed", "coffin_in", "coffin_out", "car_in", "car_out", "bed_caught",
           "pick_up", "pick_up_key", "pick_up_crossbow", "pick_up_teddy", "cable_cut", "safe_locked",
           "safe_open", "cabinet_open", "camera_smash", "battery_place", "part_fit", "melon_place", "lever_pull",
-          "door_unlock", "drawer_out", "drawer_in", "cupboard_door", "plate_click",
+          "door_unlock", "drawer_out", "drawer_in", "cupboard_door", "secret_door_open", "plate_click",
           "microwave_door", "fan_hurt", "guillotine_drop", "secret_click", "garage_port_open", "trunk_locked",
           "car_door_break", "heater_switch", "sauna_bar_drop", "bookshelf_slide", "crow_attack", "cage_door",
           "grille_move", "car_engine_start", "car_reverse", "car_forward", "car_crash"}) {
@@ -196,13 +196,13 @@ TEST(SoundGen, BedsAndMusicLastAsLongAsTheyShould) {
   }
 }
 
-// The hiding, pick-up, tool and open-button sounds, each as the player would hear it: it starts
-// at once, is loudest where its main event falls (a knee, the lid, the slam, the stab, the first
-// knock or clink, the squeeze, the snap, the seating clack, the lever's stop, the blade's blow,
-// the port's stop at the top, the car door's crash, the bar in its brackets, the grille's clank),
-// has the colour of what makes it (bright keys, cut wire and cage wire, a dark plush, a dull
-// safe, melon and rolling port), is not clipped and has died away before its end instead of
-// being cut off.
+// The hiding, pick-up, tool, open-button and secret-door sounds, each as the player would hear
+// it: it starts at once, is loudest where its main event falls (a knee, the lid, the slam, the
+// stab, the first knock or clink, the squeeze, the snap, the seating clack, the lever's stop, the
+// blade's blow, the port's stop at the top, the car door's crash, the bar in its brackets, the
+// grille's clank, the shelf door coming to rest), has the colour of what makes it (bright keys,
+// cut wire and cage wire, a dark plush, a dull safe, melon, rolling port and a wooden shelf), is
+// not clipped and has died away before its end instead of being cut off.
 TEST(SoundGen, HidingSoundsHaveTheShapeOfWhatTheyAre) {
   GameAssets game;
   struct Case {
@@ -228,7 +228,8 @@ TEST(SoundGen, HidingSoundsHaveTheShapeOfWhatTheyAre) {
                         {"car_door_break", 1.2, 1.4, 0.45, 0.6, 500, 1400}, {"heater_switch", 0.25, 0.35, 0.0, 0.05, 800, 1800},
                         {"sauna_bar_drop", 0.8, 1.0, 0.35, 0.5, 600, 1600}, {"bookshelf_slide", 3.0, 3.5, 0.0, 0.1, 800, 2000},
                         {"crow_attack", 0.8, 1.0, 0.1, 0.4, 900, 2200}, {"cage_door", 0.6, 0.8, 0.1, 0.45, 2200, 4500},
-                        {"grille_move", 0.9, 1.1, 0.55, 0.7, 1500, 3500}};
+                        {"grille_move", 0.9, 1.1, 0.55, 0.7, 1500, 3500},
+                        {"secret_door_open", 2.1, 2.3, 1.4, 1.6, 400, 1400}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;

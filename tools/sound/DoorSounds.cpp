@@ -1,5 +1,6 @@
 // The door family's own sounds: a lock giving way, a drawer sliding out and back in, a small
-// cupboard or cabinet door, and the tunnel's stone door grinding along its slot with its plate.
+// cupboard or cabinet door, the secret door's shelf swinging open, and the tunnel's stone door
+// grinding along its slot with its plate.
 
 #include <cmath>
 #include <numbers>
@@ -50,6 +51,17 @@ Buffer cupboardDoor(engine::Random& r) {
   return out;
 }
 
+// A heavy shelf let go by its catch and swinging on stiff hinges: the catch's click, a low
+// groan, the jars on it clinking as it starts, and a dull knock as it comes to rest.
+Buffer secretDoorOpen(engine::Random& r) {
+  Buffer out(2.2);
+  layer(out, strike(r, {{1500.0, 1.0f, 0.02}, {2300.0, 0.5f, 0.015}}, 0.08), 0.4f);
+  layer(out, hinge(r, 1.5, 22.0f, {170.0f, 390.0f, 720.0f}, 14.0f), 0.9f);
+  layer(out, crackle(r, 0.8, 8, 2800.0f), 0.3f, 0.05);
+  layer(out, thump(85.0, 0.6, 0.1), 0.7f, 1.5);
+  return out;
+}
+
 // Stone grinding on stone, two seconds that repeat while the slab moves.
 Buffer stoneSlide(engine::Random& r) {
   Buffer out = noise(r, 2.0, true);
@@ -74,6 +86,7 @@ void addDoorSounds(std::vector<SoundRecipe>& list) {
   list.push_back({"drawer_out", false, 0.6f, drawerOut});
   list.push_back({"drawer_in", false, 0.65f, drawerIn});
   list.push_back({"cupboard_door", false, 0.6f, cupboardDoor});
+  list.push_back({"secret_door_open", false, 0.7f, secretDoorOpen});
   list.push_back({"stone_slide", true, 0.5f, stoneSlide});
   list.push_back({"plate_click", false, 0.7f, plateClick});
 }

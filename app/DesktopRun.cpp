@@ -140,6 +140,13 @@ void saveScreenshot(WindowRun& run, glm::ivec2 size) {
   else engine::logLine("render", "screenshot not saved: " + error);
 }
 
+// The app's panels over the game: the controls card while it shows.
+Overlay overlayOf(const PlayerDevices& devices) {
+  Overlay overlay;
+  if (devices.card.shown()) overlay.push_back(layOutControlsCard(devices.screen));
+  return overlay;
+}
+
 bool scriptDone(const WindowRun& run) { return run.setup.runner && run.setup.runner->finished(); }
 
 // The loop of the window: real time into fixed ticks, each drawn frame after its ticks.
@@ -170,7 +177,7 @@ void runWindow(WindowRun& run, Desktop& desktop) {
     }
     syncPointer(run.devices.mapper, captured, run.pending);
     // Drawn on the screen the game laid out on (a script's own, else the window's).
-    desktop.renderer->draw(run.game.engine, run.devices.screen);
+    desktop.renderer->draw(run.game.engine, run.devices.screen, overlayOf(run.devices));
     saveScreenshot(run, run.devices.screen);
     desktop.gl->swap();
   }

@@ -53,13 +53,13 @@ std::span<const ControlsRow> controlsRows() { return kRows; }
 OverlayPanel layOutControlsCard(glm::vec2 screen) {
   const int fontSize = std::clamp(static_cast<int>(screen.y / 30.0f), 12, 40);
   const float line = static_cast<float>(fontSize) * 1.45f;
-  const float width = std::min(screen.x - 2.0f * line, static_cast<float>(fontSize) * 32.0f);
+  const float width = std::min(screen.x - 2.0f * line, static_cast<float>(fontSize) * 36.0f);
   const float height = line * (static_cast<float>(kRows.size()) + 3.0f);
   OverlayPanel card;
   card.box = {(screen.x - width) * 0.5f, (screen.y - height) * 0.5f, width, height};
   const float left = card.box.x + line;
   const float inner = width - 2.0f * line;
-  const float split = left + inner * 0.4f;
+  const float split = left + inner * 0.38f;
   float top = card.box.y + height - line * 0.5f;
   auto row = [&](float x, float w, std::string text, glm::vec4 colour) {
     card.lines.push_back({std::move(text), {x, top - line, w, line}, fontSize, engine::TextAlignment::MiddleLeft, colour});

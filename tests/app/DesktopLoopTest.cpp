@@ -104,4 +104,11 @@ TEST(DesktopRun, WithoutADisplayItSaysHowToPlayHeadless) {
   EXPECT_EQ(app::runDesktop(app::Options{}, err), 1);
   EXPECT_NE(err.str().find("no display"), std::string::npos) << err.str();
   EXPECT_NE(err.str().find("brekka --headless --seconds 60"), std::string::npos) << err.str();
+
+  // A display that no server answers is no display either: no window nobody sees.
+  env.set("SDL_VIDEODRIVER", nullptr);
+  env.set("DISPLAY", ":4711");
+  std::ostringstream named;
+  EXPECT_EQ(app::runDesktop(app::Options{}, named), 1);
+  EXPECT_NE(named.str().find("no display server answers at DISPLAY=:4711"), std::string::npos) << named.str();
 }

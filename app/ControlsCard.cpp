@@ -26,7 +26,6 @@ constexpr std::array<ControlsRow, 11> kRows{{
     {"this card", "F1"},
 }};
 
-constexpr glm::vec4 kTitleColour{1.0f, 0.86f, 0.6f, 1.0f};
 constexpr glm::vec4 kActionColour{0.8f, 0.8f, 0.8f, 1.0f};
 constexpr glm::vec4 kControlColour{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -51,8 +50,8 @@ bool putsCardAway(const DesktopEvent& event) {
 std::span<const ControlsRow> controlsRows() { return kRows; }
 
 OverlayPanel layOutControlsCard(glm::vec2 screen) {
-  const int fontSize = std::clamp(static_cast<int>(screen.y / 30.0f), 12, 40);
-  const float line = static_cast<float>(fontSize) * 1.45f;
+  const int fontSize = overlayFontSize(screen);
+  const float line = static_cast<float>(fontSize) * kOverlayLineSpacing;
   const float width = std::min(screen.x - 2.0f * line, static_cast<float>(fontSize) * 36.0f);
   const float height = line * (static_cast<float>(kRows.size()) + 3.0f);
   OverlayPanel card;
@@ -64,7 +63,7 @@ OverlayPanel layOutControlsCard(glm::vec2 screen) {
   auto row = [&](float x, float w, std::string text, glm::vec4 colour) {
     card.lines.push_back({std::move(text), {x, top - line, w, line}, fontSize, engine::TextAlignment::MiddleLeft, colour});
   };
-  row(left, inner, "Controls", kTitleColour);
+  row(left, inner, "Controls", kOverlayAccent);
   top -= line * 1.25f;
   for (const ControlsRow& r : kRows) {
     row(left, split - left, std::string(r.action), kActionColour);
@@ -72,7 +71,7 @@ OverlayPanel layOutControlsCard(glm::vec2 screen) {
     top -= line;
   }
   top -= line * 0.25f;
-  row(left, inner, "Press any key to play.", kTitleColour);
+  row(left, inner, "Press any key to play.", kOverlayAccent);
   return card;
 }
 

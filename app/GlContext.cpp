@@ -110,6 +110,11 @@ glm::ivec2 GlContext::drawableSize() const {
 
 void GlContext::swap() { SDL_GL_SwapWindow(window_); }
 
+void GlContext::toggleFullscreen() {
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 std::string GlContext::rendererName() const {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return name ? name : "unknown";

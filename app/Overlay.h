@@ -31,4 +31,16 @@ struct OverlayPanel {
 /// Everything drawn over the game in one frame, bottom panel first.
 using Overlay = std::vector<OverlayPanel>;
 
+/// The colour of an overlay's headings and notes.
+inline constexpr glm::vec4 kOverlayAccent{1.0f, 0.86f, 0.6f, 1.0f};
+/// Line height as a multiple of the font size.
+inline constexpr float kOverlayLineSpacing = 1.45f;
+
+/// The font size of overlay text on a `screen` pixel screen: a thirtieth of its height, so it
+/// reads the same at every window size.
+int overlayFontSize(glm::vec2 screen);
+
+/// A one-line note in the middle of the top of the screen.
+OverlayPanel layOutNote(std::string text, glm::vec2 screen);
+
 }  // namespace app

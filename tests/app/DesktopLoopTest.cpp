@@ -59,6 +59,14 @@ TEST(FixedStepClock, HandsOutWholeTicksAndDropsALongStall) {
     for (double e : c.elapsed) ticks.push_back(clock.advance(e));
     EXPECT_EQ(ticks, c.ticks) << "first step " << c.elapsed[0] / tick << " ticks";
   }
+
+  // A loop with no tick due waits for the rest of the tick.
+  app::FixedStepClock clock(tick, 4);
+  EXPECT_DOUBLE_EQ(clock.untilNextTick(), tick);
+  clock.advance(tick * 0.25);
+  EXPECT_NEAR(clock.untilNextTick(), tick * 0.75, 1e-12);
+  clock.advance(tick * 0.75);
+  EXPECT_DOUBLE_EQ(clock.untilNextTick(), tick);
 }
 
 TEST(MainCamera, IsTheTaggedCameraElseTheFirstAndHearsWhenNothingElseDoes) {

@@ -12,7 +12,7 @@
 namespace app {
 namespace {
 
-constexpr std::array<ControlsRow, 11> kRows{{
+constexpr std::array<ControlsRow, 13> kRows{{
     {"walk", "W A S D or the arrow keys"},
     {"look", "the mouse (click into the game; Tab frees it)"},
     {"jump", "Space"},
@@ -23,6 +23,8 @@ constexpr std::array<ControlsRow, 11> kRows{{
     {"hide / come out", "H"},
     {"options", "Esc (frees the pointer)"},
     {"hurry a title or wake-up", "hold Space"},
+    {"captions of sounds", "F2"},
+    {"full screen", "F11 or Alt+Enter"},
     {"this card", "F1"},
 }};
 

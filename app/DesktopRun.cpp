@@ -169,6 +169,9 @@ void saveScreenshot(WindowRun& run, glm::ivec2 size) {
 // waits while the window is out of focus.
 Overlay overlayOf(const PlayerDevices& devices, bool waiting) {
   Overlay overlay;
+  if (std::vector<std::string> captions = devices.captions.lines(); !captions.empty()) {
+    overlay.push_back(layOutCaptions(captions, devices.screen));
+  }
   if (devices.card.shown()) overlay.push_back(layOutControlsCard(devices.screen));
   if (waiting) overlay.push_back(layOutNote("Paused: click the window to go on", devices.screen));
   return overlay;

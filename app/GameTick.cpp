@@ -23,6 +23,7 @@ void runGameFrame(engine::Engine& engine, PlayerDevices& devices, const FrameInp
     std::visit(Overloaded{
                    [&](const DesktopEvent& e) {
                      devices.card.handle(e, engine);
+                     devices.captions.handle(e, engine);
                      devices.mapper.handle(e);
                    },
                    [&](const ScreenSize& s) { devices.screen = s.size; },
@@ -42,6 +43,7 @@ void runGameFrame(engine::Engine& engine, PlayerDevices& devices, const FrameInp
     fitToWindow(engine, devices.screen);
     engine.frame(seconds);
   }
+  devices.captions.update(engine);
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 // plays exactly as it would frame by frame, so its state and its lines stay the same; they
 // only come sooner in real time (and on a script's clock, which counts ticks).
 
+#include "app/CaptionBoard.h"
 #include "app/ControlsCard.h"
 #include "app/InputMapper.h"
 #include "app/PlayInput.h"
@@ -26,6 +27,7 @@ inline constexpr int kFastForwardFrames = 4;
 struct PlayerDevices {
   InputMapper mapper;
   ControlsCard card;
+  CaptionBoard captions;
   glm::ivec2 screen{1280, 720};
 };
 

@@ -64,6 +64,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       options.help = true;
     } else if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--captions") {
+      options.captions = true;
     } else if (std::filesystem::path* path = pathOption(arg, options)) {
       if (i + 1 >= args.size()) return {std::nullopt, arg + (arg == "--content" ? " needs a folder" : " needs a file")};
       *path = args[++i];
@@ -86,7 +88,7 @@ std::uint64_t freshSeed() {
 }
 
 std::string usage() {
-  return "usage: brekka [--headless] [--seconds N] [--seed N] [--content DIR]\n"
+  return "usage: brekka [--headless] [--seconds N] [--seed N] [--content DIR] [--captions]\n"
          "              [--play FILE | --replay FILE] [--record FILE] [--help]\n"
          "  --headless     run the game without a window or sound device\n"
          "  --seconds N    with --headless: run N seconds of game time, then exit (default 60);\n"
@@ -95,6 +97,8 @@ std::string usage() {
          "  --seed N       seed the random source, for repeatable runs (default: a new seed\n"
          "                 each run, printed on the start line)\n"
          "  --content DIR  read scenes and assets from DIR instead of the game's content folder\n"
+         "  --captions     show captions of the important sounds (F2 switches them; the choice\n"
+         "                 is kept)\n"
          "  --play FILE    drive the game with a play script; exit 1 when one of its\n"
          "                 expectations fails (docs/play-scripts.md)\n"
          "  --replay FILE  play a recording back and check that the game shows the events it saw\n"

@@ -17,6 +17,8 @@ TEST(Options, ParsesTheFlags) {
   EXPECT_DOUBLE_EQ(result.options->seconds, 2.5);
   EXPECT_EQ(result.options->seed, 42u);
   EXPECT_EQ(result.options->content, "/tmp/c");
+  EXPECT_FALSE(result.options->captions);
+  EXPECT_TRUE(parseOptions({"--captions"}).options->captions);
   EXPECT_TRUE(parseOptions({"--help"}).options->help);
   // --seconds caps a script in a window as it does headless.
   EXPECT_TRUE(parseOptions({"--seconds", "5", "--play", "a.play"}).options);

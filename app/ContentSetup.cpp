@@ -67,7 +67,7 @@ std::unique_ptr<engine::AudioBackend> audioBackend(Backends backends) {
   if (backends == Backends::Desktop) {
     std::string error;
     if (auto openal = engine::OpenALAudioBackend::open("", error)) return openal;
-    engine::logLine("audio", error + "; the game goes on without sound");
+    engine::logLine("audio", error + "; the game plays silent");
   }
   return std::make_unique<engine::NullAudioBackend>();
 }

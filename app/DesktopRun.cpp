@@ -21,6 +21,7 @@
 #include "app/RunLog.h"
 #include "app/MainCamera.h"
 #include "app/SdlEvents.h"
+#include "engine/audio/AudioWorld.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Reachability.h"
@@ -37,12 +38,31 @@ bool named(const char* variable) {
   return value && *value;
 }
 
+// Real seconds between the frames drawn while the window is out of focus and the game waits.
+constexpr int kUnfocusedWaitMs = 100;
+
 // The window's parts, made in order and closed in reverse.
 struct Desktop {
   std::unique_ptr<GlContext> gl;
   std::unique_ptr<FrameRenderer> renderer;
   std::unique_ptr<Gamepads> pads;
+  bool focused = true;
+  bool soundPausedHere = false;  // the loop paused the sound for the lost focus, not the game
 };
+
+// The window's own keys, which never reach the game: F11 and Alt+Enter switch full screen.
+bool fullscreenKey(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+  SDL_Scancode code = event.key.keysym.scancode;
+  bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+  return code == SDL_SCANCODE_F11 || (enter && (event.key.keysym.mod & KMOD_ALT) != 0);
+}
+
+void noteFocus(Desktop& desktop, const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return;
+  if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) desktop.focused = true;
+  if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) desktop.focused = false;
+}
 
 bool openDesktop(Desktop& desktop, std::ostream& err) {
   std::string error;
@@ -63,6 +83,11 @@ bool pollEvents(Desktop& desktop, FrameInput& pending) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) open = false;
+    if (fullscreenKey(event)) {
+      desktop.gl->toggleFullscreen();
+      continue;
+    }
+    noteFocus(desktop, event);
     desktop.pads->handle(event);
     if (auto mapped = translateEvent(event)) pending.emplace_back(*mapped);
   }
@@ -140,6 +165,37 @@ void saveScreenshot(WindowRun& run, glm::ivec2 size) {
   else engine::logLine("render", "screenshot not saved: " + error);
 }
 
+// The app's panels over the game: the controls card while it shows, and the word that the game
+// waits while the window is out of focus.
+Overlay overlayOf(const PlayerDevices& devices, bool waiting) {
+  Overlay overlay;
+  if (std::vector<std::string> captions = devices.captions.lines(); !captions.empty()) {
+    overlay.push_back(layOutCaptions(captions, devices.screen));
+  }
+  if (devices.card.shown()) overlay.push_back(layOutControlsCard(devices.screen));
+  if (waiting) overlay.push_back(layOutNote("Paused: click the window to go on", devices.screen));
+  return overlay;
+}
+
+// A player's game waits while its window is out of focus, sound and all; a script's never does.
+bool waitsForFocus(const WindowRun& run, const Desktop& desktop) { return !desktop.focused && !run.setup.runner; }
+
+void holdSound(WindowRun& run, Desktop& desktop, bool hold) {
+  auto* audio = run.game.engine.system<engine::AudioWorld>();
+  if (!audio || hold == desktop.soundPausedHere) return;
+  // Sound the game paused itself (an advert) stays as the game left it.
+  if (hold && audio->paused()) return;
+  audio->setPaused(hold);
+  desktop.soundPausedHere = hold;
+}
+
+void drawFrame(WindowRun& run, Desktop& desktop, bool waiting) {
+  // Drawn on the screen the game laid out on (a script's own, else the window's).
+  desktop.renderer->draw(run.game.engine, run.devices.screen, overlayOf(run.devices, waiting));
+  saveScreenshot(run, run.devices.screen);
+  desktop.gl->swap();
+}
+
 bool scriptDone(const WindowRun& run) { return run.setup.runner && run.setup.runner->finished(); }
 
 // The loop of the window: real time into fixed ticks, each drawn frame after its ticks.
@@ -152,6 +208,15 @@ void runWindow(WindowRun& run, Desktop& desktop) {
   bool captured = false;
   for (bool running = true; running && !scriptDone(run);) {
     running = pollEvents(desktop, run.pending);
+    bool waiting = waitsForFocus(run, desktop);
+    holdSound(run, desktop, waiting);
+    if (waiting) {
+      // No ticks and no catching up afterwards: the game goes on where it stopped.
+      drawFrame(run, desktop, true);
+      SDL_WaitEventTimeout(nullptr, kUnfocusedWaitMs);
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
     Uint64 now = SDL_GetPerformanceCounter();
     double elapsed = static_cast<double>(now - last) / counterRate;
     last = now;
@@ -160,8 +225,8 @@ void runWindow(WindowRun& run, Desktop& desktop) {
     noteChanges(run, desktop.gl->drawableSize(), probe);
     int due = clock.advance(elapsed);
     if (due == 0) {
-      // Without vsync (a virtual display) this keeps the loop from spinning between ticks.
-      SDL_Delay(1);
+      // Without vsync (a virtual display) the loop sleeps to the next tick instead of spinning.
+      SDL_Delay(static_cast<Uint32>(clock.untilNextTick() * 1000.0));
       continue;
     }
     for (int i = 0; i < due && running && !scriptDone(run); ++i) {
@@ -169,10 +234,7 @@ void runWindow(WindowRun& run, Desktop& desktop) {
       running = !quitRequested(run.game);
     }
     syncPointer(run.devices.mapper, captured, run.pending);
-    // Drawn on the screen the game laid out on (a script's own, else the window's).
-    desktop.renderer->draw(run.game.engine, run.devices.screen);
-    saveScreenshot(run, run.devices.screen);
-    desktop.gl->swap();
+    drawFrame(run, desktop, false);
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The desktop loop's clock: real time in, a whole number of fixed simulation ticks out.
 
+#include <algorithm>
+
 namespace app {
 
 /// Accumulates real seconds and hands out fixed ticks; a backlog beyond `maxTicks` per call
@@ -14,6 +16,8 @@ class FixedStepClock {
   int advance(double realSeconds);
   /// Seconds of one tick.
   double tickSeconds() const { return tick_; }
+  /// Real seconds until the next tick is due, for a loop that waits instead of spinning.
+  double untilNextTick() const { return std::max(0.0, tick_ - pending_); }
 
  private:
   double tick_;

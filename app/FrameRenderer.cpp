@@ -24,7 +24,7 @@ std::unique_ptr<FrameRenderer> FrameRenderer::create(std::string& error, const s
   return renderer;
 }
 
-FrameRenderer::Stats FrameRenderer::draw(engine::Engine& engine, glm::ivec2 size) {
+FrameRenderer::Stats FrameRenderer::draw(engine::Engine& engine, glm::ivec2 size, const Overlay& overlay) {
   fitToWindow(engine, size);
   glViewport(0, 0, size.x, size.y);
   glm::vec4 clear = SceneRenderer::clearColor(engine);
@@ -34,6 +34,7 @@ FrameRenderer::Stats FrameRenderer::draw(engine::Engine& engine, glm::ivec2 size
   Stats stats;
   stats.renderers = scene_->draw(engine, size);
   stats.uiElements = ui_->draw(engine, size);
+  ui_->drawOverlay(overlay, size);
   return stats;
 }
 

@@ -31,8 +31,9 @@ class FrameRenderer {
   static std::unique_ptr<FrameRenderer> create(std::string& error,
                                                const std::filesystem::path& font = TextAtlas::kGameFont);
 
-  /// Fits the game to a `size` pixel frame and draws it into the bound framebuffer.
-  Stats draw(engine::Engine& engine, glm::ivec2 size);
+  /// Fits the game to a `size` pixel frame and draws it into the bound framebuffer, with the
+  /// app's `overlay` over it.
+  Stats draw(engine::Engine& engine, glm::ivec2 size, const Overlay& overlay = {});
 
   /// The 3D pass, for its lighting.
   SceneRenderer& scene() { return *scene_; }

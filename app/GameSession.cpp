@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "app/CaptionBoard.h"
 #include "app/HeadlessRun.h"
 #include "app/MainCamera.h"
 #include "engine/prefs/JsonFilePreferences.h"
@@ -28,6 +29,7 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, Backends
   }
   std::filesystem::path content = contentFolder(options);
   prepareEngine(engine, content, backends);
+  if (options.captions) engine.preferences().setInt(kCaptionsKey, 1);
   session->scenes = &addSceneManager(engine, session->registry, content);
   session->scenes->onSceneLoaded([&engine](const std::string&) { ensureListener(engine); });
   std::vector<engine::SceneError> errors;

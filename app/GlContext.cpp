@@ -1,5 +1,8 @@
 #include "app/GlContext.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -21,13 +24,51 @@ void askForCoreProfile() {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// The displays the environment names, as "DISPLAY=:0"; empty when it names none.
+std::string namedDisplays() {
+  std::string names;
+  for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    if (variable(name).empty()) continue;
+    names += (names.empty() ? "" : " or ") + std::string(name) + "=" + variable(name);
+  }
+  return names;
+}
+
+// Without SDL_VIDEODRIVER, SDL would fall back from a display that no server answers to an
+// offscreen window nobody sees; the game keeps to the display it was given instead.
+bool onNamedDisplay(std::string_view driver) {
+  return !variable("SDL_VIDEODRIVER").empty() || driver == "x11" || driver == "wayland";
+}
+
+bool startVideo(std::string& error) {
+  // X11 alone when that is all the environment names, so no Wayland client complains first.
+  if (variable("SDL_VIDEODRIVER").empty() && variable("WAYLAND_DISPLAY").empty() && !variable("DISPLAY").empty()) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
+  std::string displays = namedDisplays();
+  std::string where = displays.empty() ? "no display for a window" : "no display server answers at " + displays;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = where + " (SDL: " + SDL_GetError() + ")";
+    return false;
+  }
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "no";
+  if (!onNamedDisplay(driver)) {
+    error = where + " (SDL found only its " + driver + " driver)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<GlContext> GlContext::open(const Settings& settings, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("no display for a window (SDL: ") + SDL_GetError() + ")";
-    return nullptr;
-  }
+  if (!startVideo(error)) return nullptr;
   std::unique_ptr<GlContext> gl(new GlContext());
   askForCoreProfile();
   Uint32 flags = SDL_WINDOW_OPENGL | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
@@ -68,6 +109,11 @@ glm::ivec2 GlContext::drawableSize() const {
 }
 
 void GlContext::swap() { SDL_GL_SwapWindow(window_); }
+
+void GlContext::toggleFullscreen() {
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 
 std::string GlContext::rendererName() const {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -35,6 +35,8 @@ class GlContext {
   glm::ivec2 drawableSize() const;
   /// Shows the frame just drawn.
   void swap();
+  /// Switches between the window and full screen at the desktop's resolution.
+  void toggleFullscreen();
   /// The GL renderer's name ("llvmpipe ..." on the software renderer), for log lines.
   std::string rendererName() const;
 

@@ -55,7 +55,8 @@ void InputMapper::onKey(const KeyEvent& event) {
   if (event.down) heldKeys_.insert(event.key);
   else heldKeys_.erase(event.key);
 
-  if (event.down && (event.key == kPointerKey || event.key == kMenuKey)) captured_ = !captured_;
+  if (event.down && event.key == kPointerKey) captured_ = !captured_;
+  if (event.down && event.key == kMenuKey) captured_ = false;
   if (event.down && event.key == kJumpKey) startJump();
   for (const ButtonBinding& binding : bindingsFor(event.key)) {
     event.down ? press(binding.object) : release(binding.object);
@@ -80,6 +81,8 @@ void InputMapper::onMouseButton(const MouseButton& event) {
     setAimClick(true);
   } else if (!event.down && aimClick_) {
     setAimClick(false);
+  } else if (event.down && !captured_ && !mouseFinger_ && clickCaptures(at)) {
+    captured_ = true;
   } else if (event.down && !captured_ && !mouseFinger_) {
     mouseFinger_ = VirtualFinger{newFinger(), at};
     emit(FingerPhase::Down, mouseFinger_->id, at);
@@ -88,6 +91,15 @@ void InputMapper::onMouseButton(const MouseButton& event) {
     emit(FingerPhase::Up, mouseFinger_->id, at);
     mouseFinger_.reset();
   }
+}
+
+// While the player's controls are shown, a click beside them goes into the game, as in desktop
+// first-person games: it captures the pointer for looking. On a control it presses it; with no
+// movement stick shown (a title, a menu) every click is a touch.
+bool InputMapper::clickCaptures(glm::vec2 at) const {
+  if (!layout_->movementStick || layout_->movementStick->contains(at)) return false;
+  return std::none_of(layout_->buttons.begin(), layout_->buttons.end(),
+                      [at](const auto& button) { return button.second.contains(at); });
 }
 
 void InputMapper::onMouseMotion(const MouseMotion& event) {
@@ -225,6 +237,11 @@ void InputMapper::feedLook(float frameSeconds) {
   // Both devices report y downward; the game's "Mouse Y" is positive upward.
   if (look.x != 0.0f) out_.push_back(AxisCommand{engine::Input::kMouseX, look.x});
   if (look.y != 0.0f) out_.push_back(AxisCommand{engine::Input::kMouseY, -look.y});
+}
+
+bool InputMapper::fastForwardHeld() const {
+  return heldKeys_.contains(kFastForwardKey) || heldPads_.contains(kFastForwardButton) || mouseFinger_ || aimClick_ ||
+         !realFingers_.empty();
 }
 
 glm::vec2 InputMapper::movement() const {

@@ -15,12 +15,15 @@
 //   second of the frame (one screen width within a frame at 60 Hz reads 60); the game
 //   multiplies by its sensitivity. The right pad stick feeds them at kPadLookSpeed. Up is
 //   positive "Mouse Y".
-// - With the pointer released, the left mouse button is a finger at the pointer (drags move it);
-//   with it captured, the left mouse button holds the aim-click buttons (the fire buttons) as a
+// - With the pointer released, the left mouse button is a finger at the pointer (drags move it),
+//   but while the movement stick is shown a click beside every shown control captures the
+//   pointer instead; with it captured, the left mouse button holds the aim-click buttons (the fire buttons) as a
 //   bound key would.
-// - Tab toggles the capture; Escape toggles it and presses its button; the app sets it with a
-//   PointerCaptureSet event.
+// - Tab toggles the capture; Escape frees the pointer and presses its button; the app sets it
+//   with a PointerCaptureSet event.
 // - Real touch-screen fingers pass through at their position on the screen.
+// - Holding the fast-forward (Space, pad A, the left mouse button or a finger on the screen)
+//   asks the tick to run several frames at once while no movement stick is shown (GameTick.h).
 
 #include <cstdint>
 #include <map>
@@ -86,6 +89,9 @@ class InputMapper {
   bool pointerCaptured() const { return captured_; }
   /// The app's override, e.g. when the window cannot capture the pointer.
   void setPointerCaptured(bool captured) { captured_ = captured; }
+  /// True while a fast-forward control is held: the jump key or pad button, the left mouse
+  /// button, or a finger on the touch screen.
+  bool fastForwardHeld() const;
 
  private:
   struct VirtualFinger {
@@ -105,6 +111,7 @@ class InputMapper {
   void onFinger(const FingerEvent& event);
   void onFocusLost();
   void setAimClick(bool down);
+  bool clickCaptures(glm::vec2 at) const;
   void press(std::string_view object);
   void release(std::string_view object);
   void startJump();

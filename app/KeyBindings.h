@@ -40,9 +40,13 @@ std::optional<glm::vec2> movementOf(Key key);
 inline constexpr Key kJumpKey = Key::Space;
 /// The pad button that jumps.
 inline constexpr PadButton kJumpButton = PadButton::A;
-/// The key that captures and releases the pointer (Escape does too, besides its button).
+/// The key that, held while the player's controls are hidden, fast-forwards the game.
+inline constexpr Key kFastForwardKey = Key::Space;
+/// The pad button that fast-forwards.
+inline constexpr PadButton kFastForwardButton = PadButton::A;
+/// The key that captures and releases the pointer (a click captures it, Escape frees it).
 inline constexpr Key kPointerKey = Key::Tab;
-/// The key that also captures and releases the pointer while it presses its on-screen button.
+/// The key that frees the pointer while it presses its on-screen button.
 inline constexpr Key kMenuKey = Key::Escape;
 
 }  // namespace app

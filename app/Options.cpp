@@ -40,6 +40,9 @@ std::string conflicts(const Options& o) {
   if (!o.play.empty() && !o.replay.empty()) return "--play and --replay cannot be used together";
   if (!o.record.empty() && o.headless) return "--record records a window run; it cannot be used with --headless";
   if (!o.replay.empty() && o.seedGiven) return "--replay plays a recording with the seed it was made with; leave out --seed";
+  if (o.secondsGiven && !o.headless && o.play.empty() && o.replay.empty()) {
+    return "--seconds limits a headless run or a script; a game in a window runs until its window is closed";
+  }
   return {};
 }
 
@@ -61,6 +64,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       options.help = true;
     } else if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--captions") {
+      options.captions = true;
     } else if (std::filesystem::path* path = pathOption(arg, options)) {
       if (i + 1 >= args.size()) return {std::nullopt, arg + (arg == "--content" ? " needs a folder" : " needs a file")};
       *path = args[++i];
@@ -83,14 +88,17 @@ std::uint64_t freshSeed() {
 }
 
 std::string usage() {
-  return "usage: brekka [--headless] [--seconds N] [--seed N] [--content DIR]\n"
+  return "usage: brekka [--headless] [--seconds N] [--seed N] [--content DIR] [--captions]\n"
          "              [--play FILE | --replay FILE] [--record FILE] [--help]\n"
          "  --headless     run the game without a window or sound device\n"
          "  --seconds N    with --headless: run N seconds of game time, then exit (default 60);\n"
-         "                 with a script: stop it after N seconds at the most\n"
+         "                 with a script: stop it after N seconds at the most (a game in a\n"
+         "                 window without a script runs until its window is closed)\n"
          "  --seed N       seed the random source, for repeatable runs (default: a new seed\n"
          "                 each run, printed on the start line)\n"
          "  --content DIR  read scenes and assets from DIR instead of the game's content folder\n"
+         "  --captions     show captions of the important sounds (F2 switches them; the choice\n"
+         "                 is kept)\n"
          "  --play FILE    drive the game with a play script; exit 1 when one of its\n"
          "                 expectations fails (docs/play-scripts.md)\n"
          "  --replay FILE  play a recording back and check that the game shows the events it saw\n"

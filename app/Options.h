@@ -17,6 +17,7 @@ struct Options {
   bool secondsGiven = false;  ///< --seconds was given (with a script it caps the run)
   std::uint64_t seed = 0x5eed;
   bool seedGiven = false;     ///< --seed was given (it wins over a play script's seed)
+  bool captions = false;      ///< --captions: switch the sound captions on (kept in the preferences)
   std::filesystem::path content;  ///< content folder; empty means the built-in default
   std::filesystem::path play;     ///< --play: a play script to run; empty for none
   std::filesystem::path replay;   ///< --replay: a recording to play back; empty for none

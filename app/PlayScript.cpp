@@ -27,10 +27,10 @@ struct LineError {
   std::string what;
 };
 
-constexpr std::array<std::pair<std::string_view, Key>, 17> kKeys{{
+constexpr std::array<std::pair<std::string_view, Key>, 19> kKeys{{
     {"W", Key::W}, {"A", Key::A}, {"S", Key::S}, {"D", Key::D}, {"Up", Key::Up}, {"Down", Key::Down},
     {"Left", Key::Left}, {"Right", Key::Right}, {"Space", Key::Space}, {"C", Key::C}, {"E", Key::E},
-    {"F", Key::F}, {"H", Key::H}, {"Q", Key::Q}, {"R", Key::R}, {"Escape", Key::Escape}, {"Tab", Key::Tab},
+    {"F", Key::F}, {"H", Key::H}, {"Q", Key::Q}, {"R", Key::R}, {"Escape", Key::Escape}, {"Tab", Key::Tab}, {"F1", Key::F1}, {"F2", Key::F2},
 }};
 constexpr std::array<std::pair<std::string_view, PadButton>, 9> kPadButtons{{
     {"A", PadButton::A}, {"B", PadButton::B}, {"X", PadButton::X}, {"Y", PadButton::Y}, {"LB", PadButton::LeftShoulder}, {"RB", PadButton::RightShoulder},
@@ -38,7 +38,7 @@ constexpr std::array<std::pair<std::string_view, PadButton>, 9> kPadButtons{{
     {"Start", PadButton::Start},
     {"RT", PadButton::RightTrigger},
 }};
-constexpr std::string_view kKeyList = "W, A, S, D, Up, Down, Left, Right, Space, C, E, F, H, Q, R, Escape or Tab";
+constexpr std::string_view kKeyList = "W, A, S, D, Up, Down, Left, Right, Space, C, E, F, H, Q, R, Escape, Tab, F1 or F2";
 constexpr std::string_view kPadList = "A, B, X, Y, LB, RB, RT, Down or Start";
 constexpr std::string_view kDirections = "forward, back, left, right, forward-left, forward-right, back-left or back-right";
 constexpr double kDefaultPressSeconds = 0.1;

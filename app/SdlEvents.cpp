@@ -27,6 +27,8 @@ std::optional<Key> keyOf(SDL_Scancode code) {
     case SDL_SCANCODE_R: return Key::R;
     case SDL_SCANCODE_ESCAPE: return Key::Escape;
     case SDL_SCANCODE_TAB: return Key::Tab;
+    case SDL_SCANCODE_F1: return Key::F1;
+    case SDL_SCANCODE_F2: return Key::F2;
     default: return std::nullopt;
   }
 }

@@ -94,8 +94,7 @@ UiRenderer::~UiRenderer() {
   glDeleteTextures(1, &fontTexture_);
 }
 
-int UiRenderer::draw(engine::Engine& engine, glm::ivec2 size) {
-  if (size.x <= 0 || size.y <= 0) return 0;
+void UiRenderer::beginPass(glm::ivec2 size) {
   program_.use();
   glUniform2f(screenAt_, static_cast<float>(size.x), static_cast<float>(size.y));
   glUniform1i(textureAt_, 0);
@@ -105,7 +104,27 @@ int UiRenderer::draw(engine::Engine& engine, glm::ivec2 size) {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
 
+void UiRenderer::endPass() {
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void UiRenderer::drawOverlay(const Overlay& overlay, glm::ivec2 size) {
+  if (overlay.empty() || size.x <= 0 || size.y <= 0) return;
+  beginPass(size);
+  for (const OverlayPanel& panel : overlay) {
+    addQuad(panel.box, {0, 0}, {1, 1});
+    flush(Fill::Colour, panel.background, 0);
+    for (const OverlayLine& line : panel.lines) drawLabel(line.text, line.fontSize, line.alignment, line.box, line.color);
+  }
+  endPass();
+}
+
+int UiRenderer::draw(engine::Engine& engine, glm::ivec2 size) {
+  if (size.x <= 0 || size.y <= 0) return 0;
+  beginPass(size);
   int drawn = 0;
   for (const auto& object : engine.scene().objects()) {
     if (!object->activeInHierarchy()) continue;
@@ -126,8 +145,7 @@ int UiRenderer::draw(engine::Engine& engine, glm::ivec2 size) {
       ++drawn;
     }
   }
-  glDisable(GL_BLEND);
-  glBindVertexArray(0);
+  endPass();
   return drawn;
 }
 

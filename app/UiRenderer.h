@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/Overlay.h"
 #include "app/ShaderProgram.h"
 #include "app/TextAtlas.h"
 #include "engine/ui/UiRect.h"
@@ -36,6 +37,8 @@ class UiRenderer {
 
   /// Draws the UI of `engine` on a frame of `size` pixels. Returns the number of elements drawn.
   int draw(engine::Engine& engine, glm::ivec2 size);
+  /// Draws the app's own panels over everything else on a frame of `size` pixels.
+  void drawOverlay(const Overlay& overlay, glm::ivec2 size);
 
  private:
   enum class Fill { Colour = 0, Picture = 1, Coverage = 2 };
@@ -44,6 +47,8 @@ class UiRenderer {
     glm::vec2 uv;
   };
 
+  void beginPass(glm::ivec2 size);
+  void endPass();
   bool drawImage(const engine::UiImage& image);
   bool drawText(const engine::UiText& text);
   bool drawDropdown(const engine::UiDropdown& dropdown);

@@ -145,6 +145,7 @@ AudioSource::Voice AudioSource::startVoice(const SoundClip& voiceClip, float vol
   voice.volumeScale = volumeScale;
   voice.oneShot = oneShot;
   voice.id = world_->backend().play(voiceClip, paramsFor(voice), {clock().time, 0.0});
+  world_->noteStart({voiceClip.name(), transform().position(), spatialBlend_ >= 0.5f});
   return voice;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -33,6 +34,13 @@ void AudioWorld::lateUpdate(Engine& engine) {
   for (AudioSource* s : sources_) s->advance();
   destroyFinished(engine.time().time);
 }
+
+void AudioWorld::noteStart(SoundStart start) {
+  if (starts_.size() >= kStartsKept) starts_.erase(starts_.begin());
+  starts_.push_back(std::move(start));
+}
+
+std::vector<SoundStart> AudioWorld::takeStarts() { return std::exchange(starts_, {}); }
 
 void AudioWorld::sendListener() {
   if (AudioListener* l = listener()) {

@@ -9,9 +9,17 @@
 //
 // Global pause holds every voice, including ones started while it is on: they begin when the
 // pause ends. Global volume is the listener's gain, 0..1.
+//
+// The world also keeps a list of the clips that began to play, for whoever shows sounds as
+// text (captions): each start with its clip's name and where it played. The list keeps the
+// latest kStartsKept starts until they are taken.
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/System.h"
@@ -21,6 +29,13 @@ namespace engine {
 class AudioListener;
 class AudioSource;
 class Engine;
+
+/// A clip that began to play.
+struct SoundStart {
+  std::string clip;        ///< the clip's name ("door_close")
+  glm::vec3 position{0.0f};  ///< where its source stood, world metres
+  bool positioned = false;   ///< heard at its place (spatial blend at least one half), else flat
+};
 
 /// The audio system, added once with engine.addSystem<AudioWorld>(backend); components find
 /// it with engine().system<AudioWorld>().
@@ -55,6 +70,13 @@ class AudioWorld : public System {
   void addListener(AudioListener& listener);
   void removeListener(AudioListener& listener);
 
+  /// Starts kept until taken; older ones give way.
+  static constexpr std::size_t kStartsKept = 256;
+  /// AudioSource use: a voice of a clip began.
+  void noteStart(SoundStart start);
+  /// The clips begun since the last call, oldest first.
+  std::vector<SoundStart> takeStarts();
+
   /// Destroys the source's object once it has stopped playing, and not before game time
   /// `notBefore` (scaled seconds). Used by playClipAtPoint.
   void destroyWhenDone(AudioSource& source, double notBefore);
@@ -72,6 +94,7 @@ class AudioWorld : public System {
   std::vector<AudioSource*> sources_;
   std::vector<AudioListener*> listeners_;
   std::vector<Expiry> expiries_;
+  std::vector<SoundStart> starts_;
   bool paused_ = false;
   float volume_ = 1.0f;
 };

@@ -5,7 +5,12 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <unordered_map>
 #include <variant>
@@ -24,6 +29,33 @@ std::string alcErrorText(ALCdevice* device) {
   const ALCchar* text = alcGetString(device, code);
   return text ? text : "ALC error " + std::to_string(code);
 }
+
+// While a device is looked for, the sound libraries underneath (ALSA, PulseAudio, OpenAL's own
+// log) write their complaints straight to stderr; a machine without a sound card is normal for
+// a player, so they are kept quiet and the caller says what happened in one line. Someone
+// chasing a sound problem sets ALSOFT_LOGLEVEL and sees everything.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return;
+    std::fflush(stderr);
+    int sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    saved_ = sink < 0 ? -1 : ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (saved_ >= 0) ::dup2(sink, STDERR_FILENO);
+    if (sink >= 0) ::close(sink);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 // True (with one log line) when the last OpenAL calls failed.
 bool alFailed(const std::string& what) {
@@ -124,9 +156,13 @@ OpenALAudioBackend::~OpenALAudioBackend() = default;
 std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::open(const std::string& device, std::string& error) {
   const std::string what = device.empty() ? "the default audio device" : "audio device \"" + device + "\"";
   auto impl = std::make_unique<Impl>();
-  impl->device = alcOpenDevice(device.empty() ? nullptr : device.c_str());
+  {
+    QuietStderr quiet;
+    impl->device = alcOpenDevice(device.empty() ? nullptr : device.c_str());
+  }
   if (!impl->device) {
-    error = "OpenAL could not open " + what + " (" + alcErrorText(nullptr) + "); is there a sound card?";
+    // OpenAL's own error text here is a generic code ("Out of Memory"), which misleads.
+    error = device.empty() ? "no sound device to play on" : "no sound device \"" + device + "\" to play on";
     return nullptr;
   }
   impl->context = alcCreateContext(impl->device, nullptr);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/input/TouchStick.h"
+#include "engine/ui/UiImage.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ void registerInputTypes(ComponentRegistry& registry) {
       .field("rect", &TouchStick::rect)
       .field("horizontalAxis", &TouchStick::horizontalAxis)
       .field("verticalAxis", &TouchStick::verticalAxis)
+      .field("knob", &TouchStick::knob).optional()
       .check([](const TouchStick& stick, FieldChecks& checks) {
         if (std::string problem = stick.rect.problem(); !problem.empty()) checks.fail("rect", problem);
       });

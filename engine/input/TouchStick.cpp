@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -42,12 +43,18 @@ void TouchStick::onDisable() {
   input_ = nullptr;
   bool owed = fingerDown() || releasePending_;
   release();
+  if (knob && knobRest_) knob->rect = *knobRest_;
   releasePending_ = false;
   if (owed && onRelease) onRelease();
 }
 
 void TouchStick::sample(const std::vector<Touch>& touches, const Screen& screen, std::vector<int>& taken) {
   UiRect area = rect.layOut(screen);
+  take(touches, area, taken);
+  placeKnob(area, screen);
+}
+
+void TouchStick::take(const std::vector<Touch>& touches, const UiRect& area, std::vector<int>& taken) {
   if (fingerDown()) {
     auto mine = std::find_if(touches.begin(), touches.end(),
                              [this](const Touch& t) { return t.fingerId == fingerId_; });
@@ -82,6 +89,18 @@ void TouchStick::steer(const Touch& touch, const UiRect& area) {
   glm::vec2 offset = (touch.position - area.center()) / half;
   float length = glm::length(offset);
   position_ = length > 1.0f ? offset / length : offset;
+}
+
+void TouchStick::placeKnob(const UiRect& area, const Screen& screen) {
+  UiImage* image = knob;
+  if (!image) return;
+  if (!knobRest_) knobRest_ = image->rect;
+  UiRect rest = knobRest_->layOut(screen);
+  glm::vec2 travel = glm::max(glm::vec2(0.0f), glm::vec2(area.width - rest.width, area.height - rest.height) * 0.5f);
+  glm::vec2 shift = position_ * travel;
+  image->rect = *knobRest_;
+  image->rect.offsetMin += shift;
+  image->rect.offsetMax += shift;
 }
 
 void TouchStick::release() {

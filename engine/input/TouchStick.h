@@ -7,7 +7,9 @@
 // the unit disc: (1, 0) at the right edge, (0.707, 0.707) toward the upper-right corner and
 // beyond, so a diagonal is no faster than straight ahead. The finger may leave the rectangle and
 // keeps steering. When it lifts (or is cancelled, or the stick is disabled) the stick recentres
-// to (0, 0).
+// to (0, 0). A stick with a knob image moves it with the position, so a player sees the stick
+// respond: the knob's centre goes from its place toward the finger, as far as keeps the knob
+// inside the stick's rectangle, and goes back to its place when the stick recentres.
 //
 // The Input system samples enabled sticks at the start of every frame, so physics steps and
 // updates all see the frame's position, and feeds the stick's axes from it while a finger is
@@ -16,6 +18,7 @@
 // steered). The game wires them; whatever they call must outlive the stick or be unwired.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +26,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Screen.h"
@@ -31,6 +35,7 @@
 namespace engine {
 
 class Input;
+class UiImage;
 
 /// An on-screen stick; needs an Input system in the engine (and a UiSystem for the screen size,
 /// else it lays out on the default screen).
@@ -53,6 +58,8 @@ class TouchStick : public Component {
   std::function<void()> whileDriven;
   /// Called once when the steering finger lifts or the stick is disabled while steered.
   std::function<void()> onRelease;
+  /// The image that follows the position; unset, nothing moves.
+  Ref<UiImage> knob;
 
   /// Where the finger holds it, inside the unit disc; (0, 0) with no finger.
   glm::vec2 position() const { return position_; }
@@ -74,14 +81,17 @@ class TouchStick : public Component {
   void sample(const std::vector<Touch>& touches, const Screen& screen, std::vector<int>& taken);
 
  private:
+  void take(const std::vector<Touch>& touches, const UiRect& area, std::vector<int>& taken);
   void steer(const Touch& touch, const UiRect& area);
   void release();
+  void placeKnob(const UiRect& area, const Screen& screen);
 
   Input* input_ = nullptr;  // while enabled
   int fingerId_ = kNoFinger;
   glm::vec2 position_{0.0f};
   int tapCount_ = 0;
   bool releasePending_ = false;
+  std::optional<AnchoredRect> knobRest_;  // the knob's own place, from its first move
 };
 
 }  // namespace engine

@@ -59,6 +59,14 @@ TEST(FixedStepClock, HandsOutWholeTicksAndDropsALongStall) {
     for (double e : c.elapsed) ticks.push_back(clock.advance(e));
     EXPECT_EQ(ticks, c.ticks) << "first step " << c.elapsed[0] / tick << " ticks";
   }
+
+  // A loop with no tick due waits for the rest of the tick.
+  app::FixedStepClock clock(tick, 4);
+  EXPECT_DOUBLE_EQ(clock.untilNextTick(), tick);
+  clock.advance(tick * 0.25);
+  EXPECT_NEAR(clock.untilNextTick(), tick * 0.75, 1e-12);
+  clock.advance(tick * 0.75);
+  EXPECT_DOUBLE_EQ(clock.untilNextTick(), tick);
 }
 
 TEST(MainCamera, IsTheTaggedCameraElseTheFirstAndHearsWhenNothingElseDoes) {
@@ -104,4 +112,11 @@ TEST(DesktopRun, WithoutADisplayItSaysHowToPlayHeadless) {
   EXPECT_EQ(app::runDesktop(app::Options{}, err), 1);
   EXPECT_NE(err.str().find("no display"), std::string::npos) << err.str();
   EXPECT_NE(err.str().find("brekka --headless --seconds 60"), std::string::npos) << err.str();
+
+  // A display that no server answers is no display either: no window nobody sees.
+  env.set("SDL_VIDEODRIVER", nullptr);
+  env.set("DISPLAY", ":4711");
+  std::ostringstream named;
+  EXPECT_EQ(app::runDesktop(app::Options{}, named), 1);
+  EXPECT_NE(named.str().find("no display server answers at DISPLAY=:4711"), std::string::npos) << named.str();
 }

@@ -119,7 +119,8 @@ TEST(HeadlessRun, PrintsAStartLineTheEventsAndAnEndLine) {
   options.content = content.root();
   std::ostringstream out, err;
   EXPECT_EQ(app::runHeadless(options, out, err), 0) << err.str();
-  EXPECT_EQ(out.str(), "    0.00  start, seed 7\n    0.00  scene Scene loaded\n    2.00  end\n");
+  // Its preferences start empty, as on a first start, so the controls card shows.
+  EXPECT_EQ(out.str(), "    0.00  start, seed 7\n    0.00  scene Scene loaded\n    0.00  controls card shown\n    2.00  end\n");
 }
 
 // Brekka patrolling the enemy fixture's house: the same seed gives the same lines.

@@ -206,6 +206,8 @@ TEST(InputMapper, BoundKeysAndPadButtonsHoldATouchOnTheirButtonsCentre) {
 
 TEST(InputMapper, AClickIsATouchAtThePointerWithTheOriginAtTheBottom) {
   MapperRig rig;
+  // With no movement stick shown (a title, a menu) every click is a touch.
+  rig.driver.scene().find("Joystick")->setActive(false);
   rig.send(app::MouseButton{{30, 40}, true});
   rig.send(app::MouseButton{{30, 40}, false});
   rig.frame();
@@ -230,6 +232,38 @@ TEST(InputMapper, AClickIsATouchAtThePointerWithTheOriginAtTheBottom) {
   EXPECT_EQ(commands[0], app::InputCommand(FingerCommand{FingerPhase::Down, id, {10, 470}}));
   EXPECT_EQ(commands[1], app::InputCommand(FingerCommand{FingerPhase::Move, id, {50, 420}}));
   EXPECT_EQ(commands[2], app::InputCommand(FingerCommand{FingerPhase::Up, id, {50, 420}}));
+}
+
+TEST(InputMapper, AClickBesideTheShownControlsCapturesThePointerAndTheMouseLooksAtOnce) {
+  MapperRig rig;
+  // Window pixels from the top-left: the stick spans y 230..430, the buttons y 140..180.
+  struct Case {
+    const char* what;
+    glm::vec2 at;
+    bool captures;
+  };
+  const Case cases[] = {
+      {"beside every control", {600, 20}, true},
+      {"on the stick", {100, 300}, false},
+      {"on a shown button", {320, 160}, false},
+  };
+  for (const Case& c : cases) {
+    app::InputMapper mapper;
+    mapper.handle(app::MouseButton{c.at, true});
+    mapper.handle(app::MouseButton{c.at, false});
+    mapper.handle(app::MouseMotion{c.at, {64, 0}});
+    std::vector<app::InputCommand> commands = mapper.frame(app::readControlLayout(rig.driver.engine()), kFrame);
+    EXPECT_EQ(mapper.pointerCaptured(), c.captures) << c.what;
+    bool touched = std::any_of(commands.begin(), commands.end(),
+                               [](const app::InputCommand& command) { return std::holds_alternative<FingerCommand>(command); });
+    EXPECT_EQ(touched, !c.captures) << c.what;
+    // The motion right after the capturing click already turns the view: a tenth of the width.
+    bool looked = !commands.empty() && std::holds_alternative<app::AxisCommand>(commands.back());
+    EXPECT_EQ(looked, c.captures) << c.what;
+    if (looked) {
+      EXPECT_NEAR(std::get<app::AxisCommand>(commands.back()).value, 6.0f, 1e-4f) << c.what;
+    }
+  }
 }
 
 TEST(InputMapper, WhileAimingTheClickAndTheRightTriggerHoldTheFireButton) {
@@ -288,13 +322,17 @@ TEST(InputMapper, MouseMotionTurnsTheViewOnlyWhileThePointerIsCaptured) {
   EXPECT_NEAR(std::get<app::AxisCommand>(look[1]).value, 3.0f, 1e-4f);
   EXPECT_TRUE(mapper.frame(layout, kFrame).empty()) << "motion counts for one frame only";
 
-  // Escape lets the pointer go as it presses its button; so does losing the focus.
+  // Escape lets the pointer go as it presses its button, and a second Escape keeps it free;
+  // losing the focus frees it too.
   mapper.handle(app::KeyEvent{Key::Tab, false});
   mapper.handle(app::KeyEvent{Key::Escape, true});
   mapper.frame(layout, kFrame);
   EXPECT_FALSE(mapper.pointerCaptured());
   mapper.handle(app::KeyEvent{Key::Escape, false});
   mapper.handle(app::KeyEvent{Key::Escape, true});
+  mapper.frame(layout, kFrame);
+  EXPECT_FALSE(mapper.pointerCaptured());
+  mapper.handle(app::KeyEvent{Key::Tab, true});
   mapper.frame(layout, kFrame);
   EXPECT_TRUE(mapper.pointerCaptured());
   mapper.handle(app::FocusLost{});
@@ -359,7 +397,7 @@ TEST(InputMapper, LosingTheFocusLiftsEveryHeldFinger) {
   MapperRig rig;
   rig.send(app::KeyEvent{Key::W, true});
   rig.send(app::KeyEvent{Key::C, true});
-  rig.send(app::MouseButton{{600, 20}, true});
+  rig.send(app::MouseButton{{100, 300}, true});  // on the stick, so a touch
   rig.frames(2);
   EXPECT_EQ(rig.input.touchCount(), 3);
   rig.send(app::FocusLost{});

@@ -91,7 +91,8 @@ TEST(InputRecording, AReplayFailsAtTheFirstLineThatDiffersFromTheRecording) {
   content.scene("Scene", R"({"objects": [{"name": "Floor"}]})");
   auto replay = [&](const std::string& sceneLine) {
     std::filesystem::path file = content.root() / "r.play";
-    std::ofstream(file) << "seed 3\n@0.5000 end\n#>     0.00  start, seed 3\n#> " << sceneLine
+    // Made by a player who has put the controls card away before, as most recordings are.
+    std::ofstream(file) << "seed 3\npref ControlsCardSeen 1\n@0.5000 end\n#>     0.00  start, seed 3\n#> " << sceneLine
                         << "\n#>     0.52  end\n";
     app::Options options;
     options.headless = true;

@@ -17,7 +17,12 @@ TEST(Options, ParsesTheFlags) {
   EXPECT_DOUBLE_EQ(result.options->seconds, 2.5);
   EXPECT_EQ(result.options->seed, 42u);
   EXPECT_EQ(result.options->content, "/tmp/c");
+  EXPECT_FALSE(result.options->captions);
+  EXPECT_TRUE(parseOptions({"--captions"}).options->captions);
   EXPECT_TRUE(parseOptions({"--help"}).options->help);
+  // --seconds caps a script in a window as it does headless.
+  EXPECT_TRUE(parseOptions({"--seconds", "5", "--play", "a.play"}).options);
+  EXPECT_TRUE(parseOptions({"--seconds", "5", "--replay", "a.play"}).options);
 }
 
 TEST(Options, RefusesBadInputWithAMessageThatNamesIt) {
@@ -36,6 +41,8 @@ TEST(Options, RefusesBadInputWithAMessageThatNamesIt) {
       {{"--seconds", "inf"}, "positive"},
       {{"--seed", "-3"}, "whole number"},
       {{"--seed", "99999999999999999999"}, "whole number"},
+      {{"--seconds", "5"}, "--seconds limits a headless run or a script"},
+      {{"--seconds", "5", "--record", "r.play"}, "--seconds limits a headless run or a script"},
   };
   for (const Case& c : cases) {
     auto result = parseOptions(c.args);

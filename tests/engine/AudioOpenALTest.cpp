@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -110,8 +111,12 @@ TEST(OpenALAudio, EngineCoordinatesCrossToOpenALByNegatingZ) {
 TEST(OpenALAudio, AMissingDeviceIsAnErrorToFallBackFrom) {
   ASSERT_TRUE(kNullOutputOnly);
   std::string error;
+  // The search for the device keeps the libraries quiet, and stderr works again afterwards.
+  testing::internal::CaptureStderr();
   EXPECT_EQ(OpenALAudioBackend::open("Brekka test: no such device", error), nullptr);
-  EXPECT_THAT(error, HasSubstr("could not open audio device \"Brekka test: no such device\""));
+  std::fprintf(stderr, "after the search\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "after the search\n");
+  EXPECT_EQ(error, "no sound device \"Brekka test: no such device\" to play on");
 }
 
 TEST(OpenALAudio, PlaysThroughOpenALSoftsNullOutput) {

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioWorld.h"
 #include "engine/audio/SoundClip.h"
 #include "tests/support/AudioRig.h"
 #include "tests/support/FrameDriver.h"
@@ -65,6 +66,33 @@ TEST(AudioSource, PlayPauseUnPauseAndStopDriveOneVoice) {
   EXPECT_FALSE(s.isPlaying());
   EXPECT_TRUE(rig.backend->playing().empty());
   EXPECT_EQ(s.time(), 0.0);
+}
+
+TEST(AudioSource, EveryStartIsKeptWithItsClipAndPlaceUntilTaken) {
+  AudioRig rig;
+  const SoundClip door = clipOf(1.0, "door"), step = clipOf(0.2, "step");
+  AudioSource& s = rig.source("radio", door);
+  s.object().transform().setPosition({1, 2, 3});
+  s.setSpatialBlend(1.0f);
+  rig.driver.step();
+  s.play();
+  s.playOneShot(step);
+  s.setSpatialBlend(0.2f);
+  s.playOneShot(step);
+  std::vector<engine::SoundStart> starts = rig.world->takeStarts();
+  ASSERT_EQ(starts.size(), 3u);
+  EXPECT_EQ(starts[0].clip, "door");
+  EXPECT_EQ(starts[0].position, glm::vec3(1, 2, 3));
+  EXPECT_TRUE(starts[0].positioned);
+  EXPECT_EQ(starts[1].clip, "step");
+  EXPECT_FALSE(starts[2].positioned) << "mostly flat, it is heard everywhere alike";
+  EXPECT_TRUE(rig.world->takeStarts().empty());
+
+  // Nobody taking them, only the latest are kept.
+  for (std::size_t i = 0; i < engine::AudioWorld::kStartsKept + 5; ++i) s.playOneShot(i % 2 ? step : door);
+  starts = rig.world->takeStarts();
+  EXPECT_EQ(starts.size(), engine::AudioWorld::kStartsKept);
+  EXPECT_EQ(starts.back().clip, (engine::AudioWorld::kStartsKept + 4) % 2 ? "step" : "door");
 }
 
 TEST(AudioSource, ANonLoopingClipEndsAfterItsLengthOverPitchInScaledTime) {

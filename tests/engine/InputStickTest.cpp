@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/TouchStick.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/GlmExpect.h"
@@ -133,6 +134,37 @@ TEST_F(InputStickTest, ADoubleTapOnTheStickShowsInItsTapCount) {
   driver.frames(5);
   press({205, 195});
   EXPECT_EQ(stick.tapCount(), 2);
+}
+
+// The 200-pixel stick with a 50-pixel knob in its middle: the knob travels 75 pixels each way.
+TEST_F(InputStickTest, ItsKnobFollowsThePositionInsideTheStickAndGoesBackWhenItRecentres) {
+  engine::UiImage& knob = driver.scene().create("knob").addComponent<engine::UiImage>();
+  knob.rect = {{0, 0}, {0, 0}, {175, 175}, {225, 225}};
+  stick.knob = &knob;
+  struct Case {
+    const char* what;
+    glm::vec2 finger;
+    glm::vec2 centre;
+  };
+  const float diagonal = 75.0f * std::sqrt(0.5f);
+  const Case cases[] = {
+      {"half way right", {250, 200}, {237.5f, 200}},
+      {"at the top edge", {200, 300}, {200, 275}},
+      {"far out up-left", {0, 400}, {200 - diagonal, 200 + diagonal}},
+  };
+  press({200, 200});
+  for (const Case& c : cases) {
+    moveTo(c.finger);
+    EXPECT_TRUE(near(knob.screenRect().center(), c.centre, 1e-3f)) << c.what;
+    EXPECT_FLOAT_EQ(knob.screenRect().width, 50.0f) << c.what;
+  }
+  lift();
+  driver.step();
+  EXPECT_TRUE(near(knob.screenRect().center(), glm::vec2(200, 200), 1e-3f)) << "back in its place";
+
+  press({300, 200});
+  stick.setEnabled(false);
+  EXPECT_TRUE(near(knob.screenRect().center(), glm::vec2(200, 200), 1e-3f)) << "disabled, it goes back at once";
 }
 
 TEST_F(InputStickTest, DisablingItWhileDrivenReleasesAtOnce) {

@@ -186,9 +186,9 @@ TEST_F(GroundFloor, DoorAndDrawerPiecesOpenIntoTheRoomWithTheirColliders) {
 }
 
 // The cellar stairwell: open through the ground slab over the flight (x 30 .. 32, z 13.4 ..
-// 19.6), walled along x 30 from the slab's underside up, the cellar door standing open; the
-// floor goes on to the door.
-TEST_F(GroundFloor, TheCellarStairsHaveHeadroomThroughTheSlabBehindTheOpenCellarDoor) {
+// 19.6), walled along x 30 from the slab's underside up, behind the cellar door, shut until it
+// is opened; the floor goes on to the door.
+TEST_F(GroundFloor, TheCellarStairsHaveHeadroomThroughTheSlabBehindTheCellarDoor) {
   auto& physics = *engine().system<engine::PhysicsWorld>();
   auto groundAt = [&](float x, float z) {
     auto hit = physics.raycast({x, 3.0f, z}, {0, -1, 0}, 3.3f, engine::kAllLayers, engine::QueryTriggers::Ignore);
@@ -208,9 +208,18 @@ TEST_F(GroundFloor, TheCellarStairsHaveHeadroomThroughTheSlabBehindTheOpenCellar
     EXPECT_NEAR(wall->point.x, 29.9f, 0.01f);
   }
   engine::SceneObject* door = any("Door4")->findChild("Door");
+  auto through = [&] {
+    return physics.raycast({30.95f, 1.5f, 12.5f}, {0, 0, 1}, 1.5f, engine::kAllLayers, engine::QueryTriggers::Ignore);
+  };
+  EXPECT_EQ(door->tag(), "innerdoorClosed");
+  auto shut = through();
+  ASSERT_TRUE(shut.has_value()) << "the cellar doorway stands open at rest";
+  EXPECT_EQ(shut->object, door);
+  ASSERT_TRUE(door->getComponent<engine::ClipPlayer>()->play("InnerdoorOpen"));
+  run(1.2);
   EXPECT_EQ(door->tag(), "innerdoorOpen");
-  auto through = physics.raycast({30.95f, 1.5f, 12.5f}, {0, 0, 1}, 1.5f, engine::kAllLayers, engine::QueryTriggers::Ignore);
-  EXPECT_FALSE(through.has_value()) << "the cellar doorway is shut by " << through->object->name();
+  auto open = through();
+  EXPECT_FALSE(open.has_value()) << "the opened cellar doorway is shut by " << open->object->name();
 }
 
 // Brekka walks the whole floor among the new furniture, and never through the crawl hole.

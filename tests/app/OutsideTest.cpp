@@ -14,6 +14,7 @@
 
 #include "day_cycle/startNewDay.h"
 #include "enemy/EnemyAIBrekka.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioWorld.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -76,6 +77,14 @@ class Outside : public shipped_game::ShippedGame {
   }
   void standAt(float x, float z, float yaw) { standAt(x, 0.0f, z, yaw); }
   void turnTo(float yaw) { player().transform().setRotation(engine::fromEuler({0.0f, yaw, 0.0f})); }
+  /// The locked back door opened as Brekka opens it, and stood open: it shuts and locks itself
+  /// again 4 s after its clip began.
+  void openBackDoor() {
+    engine::SceneObject* door = engine().scene().find("BackDoor")->findChild("Door");
+    ASSERT_TRUE(door->getComponent<engine::ClipPlayer>()->play("InnerdoorOpen"));
+    run(1.1);
+    ASSERT_EQ(door->tag(), "innerdoorOpen");
+  }
   /// Walks forward until `done` holds, for at most `seconds`, and stops; fails the test when it
   /// does not hold.
   void walkUntil(const std::function<bool()>& done, double seconds) {
@@ -113,7 +122,8 @@ class Outside : public shipped_game::ShippedGame {
   bool steering_ = false;
 };
 
-// Stepping out of the back door and in again at a walk: out of doors the yard's loop takes over
+// Stepping out of the back door and in again at a walk (it is opened as Brekka opens it, and
+// locks itself again behind the player): out of doors the yard's loop takes over
 // from the house's and the night wind rises; indoors again, the other way round. The inside
 // volume's fade-down of the wind is still under way when the player reaches the outside one.
 TEST_F(Outside, TheBackDoorsVolumesSwapTheLoopsAndRaiseAndLowerTheWind) {
@@ -124,10 +134,15 @@ TEST_F(Outside, TheBackDoorsVolumesSwapTheLoopsAndRaiseAndLowerTheWind) {
   EXPECT_FLOAT_EQ(before.yard, 0.0f);
   EXPECT_FLOAT_EQ(before.wind, 0.4f) << "the wind has swelled since the start";
 
+  openBackDoor();
   walkUntil([&] { return at().z > 24.0f; }, 3.0);
   run(1.5);
   EXPECT_EQ(volumes(), (Volumes{0.0f, 0.1f, 0.4f})) << "out of doors";
 
+  run(1.0);
+  EXPECT_EQ(engine().scene().find("BackDoor")->findChild("Door")->tag(), "innerdoorLocked")
+      << "the back door has shut and locked itself behind the player";
+  openBackDoor();
   turnTo(180.0f);
   walkUntil([&] { return at().z < 15.0f; }, 3.0);
   run(1.5);
@@ -184,6 +199,7 @@ TEST_F(Outside, TheForestAndTheFenceCloseTheMapAndTheForestCreaksNearby) {
 TEST_F(Outside, DroppingDownTheWellSwapsTheLoopsAndSoundsTheLandingOnce) {
   upAndAlone();
   standAt(27.35f, 15.0f, 0.0f);
+  openBackDoor();
   walkUntil([&] { return at().z > 27.0f; }, 4.0);
   turnTo(270.0f);
   walkUntil([&] { return at().x < 9.0f; }, 5.0);

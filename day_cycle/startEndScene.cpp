@@ -11,8 +11,8 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiImage.h"
+#include "game/LoadScene.h"
 #include "game/PreferenceKeys.h"
 
 namespace brekka {
@@ -137,12 +137,7 @@ void startEndScene::finish() {
 
 void startEndScene::readyToMainMenu() {
   engine().setTimeScale(1.0f);
-  auto* scenes = engine().system<engine::SceneManager>();
-  if (!scenes) {
-    engine::logLine("day", "startEndScene: no scene module runs; \"" + std::string(kMenuScene) + "\" cannot load");
-    return;
-  }
-  scenes->loadScene(kMenuScene);
+  loadSceneOrLog(*this, "day", kMenuScene);
 }
 
 bool startEndScene::practice() const { return engine().preferences().getInt(kDifficultyKey, 0) == kPractice; }

@@ -1,7 +1,5 @@
 #include "doors/CheckExitDoor.h"
 
-#include <string>
-
 #include "audio/soundEffects.h"
 #include "doors/openDoors.h"
 #include "enemy/EnemyAIBrekka.h"
@@ -12,8 +10,8 @@
 #include "engine/core/Scene.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiImage.h"
+#include "game/LoadScene.h"
 #include "game/PreferenceKeys.h"
 #include "items/pickUp.h"
 #include "player/CameraFollowExample.h"
@@ -192,11 +190,7 @@ void CheckExitDoor::freezePlayer() {
                                 : nullptr;
   stopBrekka();
   if (auto* steps = componentOf<Footsteps>(footstepScriptHolder)) steps->stopwalk();
-  if (auto* controller = componentOf<FPSControllerNEW>(player)) {
-    controller->forwardSpeed = 0.0f;
-    controller->backwardSpeed = 0.0f;
-    controller->sidestepSpeed = 0.0f;
-  }
+  if (auto* controller = componentOf<FPSControllerNEW>(player)) controller->stopMoving();
   if (playerStopscript) playerStopscript->setEnabled(false);
   hideControls();
   setPlayerTaken();
@@ -222,13 +216,6 @@ void CheckExitDoor::setPlayerTaken() {
   if (auto* items = componentOf<pickUp>(seeHolder)) items->playerTaken = true;
 }
 
-void CheckExitDoor::loadEndScene() {
-  auto* scenes = engine().system<engine::SceneManager>();
-  if (!scenes) {
-    engine::logLine("doors", "CheckExitDoor: no scene module runs; \"" + std::string(kEndScene) + "\" cannot load");
-    return;
-  }
-  scenes->loadScene(kEndScene);
-}
+void CheckExitDoor::loadEndScene() { loadSceneOrLog(*this, "doors", kEndScene); }
 
 }  // namespace brekka

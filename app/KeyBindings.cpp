@@ -8,9 +8,10 @@ namespace {
 
 // The rows of one key, of one pad button and the aim-click rows stand together, so the bindings of
 // each are one run of the table.
-constexpr std::array<ButtonBinding, 14> kBindings{{
+constexpr std::array<ButtonBinding, 16> kBindings{{
     {Key::C, PadButton::B, "PlayerHukarSigButton"},
     {Key::E, PadButton::X, "PickUpButton"},
+    {Key::E, PadButton::X, "ToMenuButton"},
     {Key::F, PadButton::Y, "OpenButton"},
     {Key::Q, PadButton::RightShoulder, "DropButton"},
     {Key::R, PadButton::DPadDown, "PlaceButton"},
@@ -21,6 +22,7 @@ constexpr std::array<ButtonBinding, 14> kBindings{{
     {Key::H, PadButton::LeftShoulder, "CoffinButton2"},
     {Key::H, PadButton::LeftShoulder, "CarButton"},
     {Key::Escape, PadButton::Start, "OptionButton"},
+    {Key::Escape, PadButton::Start, "ToMenuButton"},
     {std::nullopt, PadButton::RightTrigger, "ShootGunButton", true},
     {std::nullopt, PadButton::RightTrigger, "ShootButton", true},
 }};

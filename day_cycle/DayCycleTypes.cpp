@@ -19,6 +19,10 @@
 #include "day_cycle/resetDay.h"
 #include "day_cycle/playerResetFloor.h"
 #include "day_cycle/resetFloorTrigger.h"
+#include "day_cycle/endSound.h"
+#include "day_cycle/playEndMusic.h"
+#include "day_cycle/startEndScene.h"
+#include "day_cycle/toMenuButton.h"
 
 namespace brekka {
 
@@ -44,6 +48,10 @@ void registerDayCycleTypes(engine::ComponentRegistry& registry) {
   resetDay::registerType(registry);
   playerResetFloor::registerType(registry);
   resetFloorTrigger::registerType(registry);
+  startEndScene::registerType(registry);
+  endSound::registerType(registry);
+  playEndMusic::registerType(registry);
+  toMenuButton::registerType(registry);
 }
 
 }  // namespace brekka

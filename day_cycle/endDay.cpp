@@ -1,7 +1,5 @@
 #include "day_cycle/endDay.h"
 
-#include <string>
-
 #include "audio/ChaseMusicFaders.h"
 #include "audio/backgroundSound.h"
 #include "day_cycle/BearTrapSweep.h"
@@ -12,8 +10,8 @@
 #include "engine/core/ObjectRefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/scene/SceneManager.h"
 #include "front_end/Ads.h"
+#include "game/LoadScene.h"
 #include "player/CameraFollowExample.h"
 
 namespace brekka {
@@ -59,13 +57,8 @@ void endDay::findLook() {
 }
 
 void endDay::reloadGame() {
-  auto* scenes = engine().system<engine::SceneManager>();
-  if (!scenes) {
-    engine::logLine("day", "endDay: no scene module runs; \"" + std::string(kGameScene) + "\" cannot be reloaded");
-    return;
-  }
   // The load happens at the end of this frame and ends this sequence with the old scene.
-  scenes->loadScene(kGameScene);
+  loadSceneOrLog(*this, "day", kGameScene);
 }
 
 void endDay::requestInterstitial() {

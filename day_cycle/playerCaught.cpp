@@ -174,11 +174,7 @@ void playerCaught::zoom() {
 
 void playerCaught::stopPlayer() {
   if (auto* steps = componentOf<Footsteps>(footstepScriptHolder)) steps->stopwalk();
-  if (auto* controller = componentOf<FPSControllerNEW>(player)) {
-    controller->forwardSpeed = 0.0f;
-    controller->backwardSpeed = 0.0f;
-    controller->sidestepSpeed = 0.0f;
-  }
+  if (auto* controller = componentOf<FPSControllerNEW>(player)) controller->stopMoving();
 }
 
 void playerCaught::hideControls(bool coffinAndCar) {

@@ -9,6 +9,10 @@ namespace brekka {
 inline constexpr std::string_view kDifficultyKey = "DiffData";
 /// The exit door's two extra locks on (1) or off.
 inline constexpr std::string_view kLocksKey = "twoLocksOnOff";
+/// 1 while the teddy lies in the cradle: the escape plays the teddy ending.
+inline constexpr std::string_view kTeddyKey = "teddyInPlace";
+/// 1 once the advertising is removed, else 0.
+inline constexpr std::string_view kAdsRemovedKey = "ADSon";
 /// Music on (1) or off.
 inline constexpr std::string_view kMusicKey = "musikOnOff";
 

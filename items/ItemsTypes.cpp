@@ -4,6 +4,7 @@
 #include "items/FireButtons.h"
 #include "items/InventoryController.h"
 #include "items/PickUpButtons.h"
+#include "items/RandomKeyPlace.h"
 #include "items/ScrewPlates.h"
 #include "items/ShootArrow.h"
 #include "items/arrowHit.h"
@@ -28,6 +29,7 @@ void registerItemsTypes(engine::ComponentRegistry& registry) {
   ShootArrow::registerType(registry);
   shootArrowButton::registerType(registry);
   arrowHit::registerType(registry);
+  RandomKeyPlace::registerType(registry);
 }
 
 }  // namespace brekka

@@ -299,7 +299,7 @@ void pickUp::knockAtticPlankOff(engine::SceneObject& hit) {
 }
 
 void pickUp::openExitDoor(engine::SceneObject&) {
-  if (auto* door = exitDoor()) door->openExitdoor();
+  if (auto* door = exitDoor()) door->startSequence(door->openExitdoor());
 }
 
 void pickUp::openHangLock(engine::SceneObject& hit) {

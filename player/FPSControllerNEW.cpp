@@ -198,6 +198,10 @@ void FPSControllerNEW::fallDeath() {
     brain->playerFallDeath = true;
   }
   if (auto* caught = componentOf<playerCaught>(Player)) caught->startSequence(caught->fallingDead());
+  stopMoving();
+}
+
+void FPSControllerNEW::stopMoving() {
   forwardSpeed = 0.0f;
   backwardSpeed = 0.0f;
   sidestepSpeed = 0.0f;

@@ -72,6 +72,8 @@ class FPSControllerNEW : public engine::Component {
   /// The end of the game: switches off the movement stick, the look pad and this controller.
   /// Called by the exit and the game-over sequences.
   void OnEndGame();
+  /// Sets the three speed factors to 0, so the player walks no more: a catch, a fall death, the escape.
+  void stopMoving();
 
   /// Engine call, once: resets the air time, caches the transform and mover, moves the player
   /// to "PlayerSpawn" when it exists, and has the movement stick drive the footsteps.

@@ -44,6 +44,7 @@ class MapperRig {
     stick = &s;
     float x = 300;
     for (const app::ButtonBinding& b : app::buttonBindings()) {
+      if (driver.scene().find(b.object)) continue;  // a button bound to two keys has one image
       auto& image = driver.scene().create(std::string(b.object)).addComponent<engine::UiImage>();
       image.rect = pixels({x, 300}, {x + 40, 340});
       x += 60;
@@ -60,6 +61,13 @@ class MapperRig {
   /// One weapon is held at a time, so one fire button shows: hides the other one, if `object`
   /// is a fire button.
   void onlyFireButton(std::string_view object) {
+    // The ending's menu button shares its keys with the game's pick-up and options buttons,
+    // which never show in the ending's scene.
+    const bool toMenu = object == "ToMenuButton";
+    driver.scene().find("ToMenuButton")->setActive(toMenu);
+    if (toMenu) {
+      for (std::string_view other : {"PickUpButton", "OptionButton"}) driver.scene().find(other)->setActive(false);
+    }
     constexpr std::string_view kFireButtons[] = {"ShootGunButton", "ShootButton"};
     if (std::find(std::begin(kFireButtons), std::end(kFireButtons), object) == std::end(kFireButtons)) return;
     for (std::string_view fire : kFireButtons) driver.scene().find(fire)->setActive(fire == object);
@@ -180,6 +188,8 @@ TEST(InputMapper, BoundKeysAndPadButtonsHoldATouchOnTheirButtonsCentre) {
        "ShootGunButton"},
       {app::PadButtonEvent{PadButton::RightTrigger, true}, app::PadButtonEvent{PadButton::RightTrigger, false},
        "ShootButton"},
+      {app::PadButtonEvent{PadButton::X, true}, app::PadButtonEvent{PadButton::X, false}, "ToMenuButton"},
+      {app::KeyEvent{Key::Escape, true}, app::KeyEvent{Key::Escape, false}, "ToMenuButton"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object);

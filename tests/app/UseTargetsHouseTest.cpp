@@ -155,6 +155,39 @@ TEST_F(UseTargetsHouse, EveryTargetIsInAimFromAPlaceThePlayerStandsOrCrouchesAt)
   }
 }
 
+// The places drawn at the start of a game, each shown: the hanging-lock key's three, the code
+// note's and the battery's five. From a place a player stands at, the view turned on the item,
+// the aim ray meets the item itself and not the furniture it lies on.
+TEST_F(UseTargetsHouse, EveryDrawnPlaceOfTheKeyTheNoteAndTheBatteryIsInAim) {
+  struct Case {
+    const char* path;  // the object with the item's collider
+    const char* shown;  // the place the set-up shows
+    glm::vec3 feet;
+  };
+  const Case cases[] = {
+      {"keyPlace1", "keyPlace1", {2.9f, 0, 13.4f}},
+      {"keyPlace2/HanglockKey", "keyPlace2", {11.5f, kUpperFloor, 4.1f}},
+      {"keyPlace3", "keyPlace3", {39.3f, 0, 12.2f}},
+      {"padlockCodePL1", "padlockCodePL1", {16.4f, 0, 15.0f}},
+      {"padlockCodePL2", "padlockCodePL2", {26.4f, kUpperFloor, 6.3f}},
+      {"padlockCodePL3", "padlockCodePL3", {37.2f, 0, 31.2f}},
+      {"padlockCodePL4", "padlockCodePL4", {18.1f, 0, 34.5f}},
+      {"padlockCodePL5", "padlockCodePL5", {27.6f, kCellarFloor, 1.4f}},
+      {"battery1", "battery1", {40.9f, 0, 12.2f}},
+      {"battery2", "battery2", {6.7f, kCellarFloor, 2.0f}},
+      {"battery3", "battery3", {6.9f, kUpperFloor, 16.0f}},
+      {"battery4", "battery4", {28.0f, 0, 18.2f}},
+      {"battery5", "battery5", {29.6f, 0, 34.4f}},
+  };
+  for (const Case& c : cases) object(c.shown).setActive(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    engine::SceneObject& item = at(c.path);
+    lookFrom(c.feet, middleOf(item));
+    EXPECT_EQ(nameOf(aimedAt()), item.name());
+  }
+}
+
 // What each action plays on its target (or on the piece it names) is in that object's clips;
 // the pins have the kinematic bodies their knock-out lets drop.
 TEST_F(UseTargetsHouse, EachActionsClipIsListedOnTheObjectItPlaysOn) {

@@ -427,6 +427,8 @@ TEST(PickUpTargets, TheExitKeyOpensTheDoorOnlyOnceEveryLockIsOff) {
   room.hold("exitkey");
   room.target("exitdoor");
   room.door->lampa1ok = room.door->lampa2ok = room.door->planka1Bort = room.door->hangLockBort = true;
+  // The room's first frames ran on normal, whose set-up hung the code padlock: it is open too.
+  room.door->DpadlockBort = true;
   room.use();
   EXPECT_EQ(room.shownHints(), std::vector<std::string>{"CantopenDoorYetText"});
   EXPECT_TRUE(room.journal("exit door").empty());

@@ -379,6 +379,62 @@ void parseLine(std::string_view line, int number, PlayScript& script) {
   script.steps.push_back(std::move(step));
 }
 
+// "repeat N" ... "done": the lines between run N times, in order.
+struct Repeat {
+  int line = 0;
+  int times = 0;
+  std::vector<std::pair<int, std::string>> body;  // line number, text
+};
+
+constexpr int kMostRepeats = 1000;
+
+// The count of a "repeat N" line; nothing for any other line.
+std::optional<int> repeatCount(std::string_view line) {
+  Words w(tokenize(line));
+  if (!w.nextIs("repeat")) return std::nullopt;
+  w.keyword("repeat");
+  double times = w.number("how many times, a whole number from 1 to " + std::to_string(kMostRepeats));
+  if (times != std::floor(times) || times < 1 || times > kMostRepeats) {
+    throw LineError{"expected how many times, a whole number from 1 to " + std::to_string(kMostRepeats)};
+  }
+  w.end();
+  return static_cast<int>(times);
+}
+
+bool isDone(std::string_view line) {
+  Words w(tokenize(line));
+  if (!w.nextIs("done")) return false;
+  w.keyword("done");
+  w.end();
+  return true;
+}
+
+// One line of the file: opens or closes a repeat, joins an open one's body, or is parsed.
+void readLine(const std::string& line, int number, std::optional<Repeat>& repeat, PlayScript& script, int& at) {
+  if (std::optional<int> times = repeatCount(line)) {
+    if (repeat) throw LineError{"a \"repeat\" inside the one from line " + std::to_string(repeat->line) + ": close that with \"done\" first"};
+    repeat = Repeat{number, *times, {}};
+    return;
+  }
+  if (isDone(line)) {
+    if (!repeat) throw LineError{"\"done\" without a \"repeat\" before it"};
+    Repeat block = std::move(*repeat);
+    repeat.reset();
+    for (int i = 0; i < block.times; ++i) {
+      for (const auto& [bodyLine, bodyText] : block.body) {
+        at = bodyLine;
+        parseLine(bodyText, bodyLine, script);
+      }
+    }
+    return;
+  }
+  if (repeat) {
+    repeat->body.emplace_back(number, line);
+    return;
+  }
+  parseLine(line, number, script);
+}
+
 }  // namespace
 
 long frameAt(double seconds) { return std::lround(seconds * kScriptFramesPerSecond); }
@@ -394,12 +450,19 @@ ScriptParse parsePlayScript(const std::string& text, const std::string& name) {
   script.name = name;
   std::istringstream lines(text);
   std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    try {
-      parseLine(line, number, script);
-    } catch (const LineError& e) {
-      return {std::nullopt, name + ":" + std::to_string(number) + ": " + e.what};
+  std::optional<Repeat> repeat;
+  int at = 0;  // the line being read, for the message
+  try {
+    for (int number = 1; std::getline(lines, line); ++number) {
+      at = number;
+      readLine(line, number, repeat, script, at);
     }
+    if (repeat) {
+      at = repeat->line;
+      throw LineError{"\"repeat\" has no \"done\" to close it"};
+    }
+  } catch (const LineError& e) {
+    return {std::nullopt, name + ":" + std::to_string(at) + ": " + e.what};
   }
   return {std::move(script), {}};
 }

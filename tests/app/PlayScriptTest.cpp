@@ -101,6 +101,20 @@ TEST(PlayScript, SettingsComeFirstAndLinesKeepTheirNumbersTimesAndText) {
   EXPECT_EQ(s.expectedLog, std::vector<std::string>{"    0.00  start, seed 42"});
 }
 
+TEST(PlayScript, ARepeatRunsItsLinesThatManyTimesInOrderWithTheirOwnNumbers) {
+  ScriptParse parsed = parsePlayScript("seed 1\nrepeat 3\n  press E\n  wait 2  # a pause\ndone\nend\n", "t.play");
+  ASSERT_TRUE(parsed.script) << parsed.error;
+  const PlayScript& s = *parsed.script;
+  ASSERT_EQ(s.steps.size(), 7u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(std::holds_alternative<Press>(s.steps[2 * i].action)) << i;
+    EXPECT_EQ(s.steps[2 * i].line, 3) << i;
+    EXPECT_EQ(s.steps[2 * i + 1].text, "wait 2") << i;
+    EXPECT_EQ(s.steps[2 * i + 1].line, 4) << i;
+  }
+  EXPECT_TRUE(std::holds_alternative<End>(s.steps[6].action));
+}
+
 TEST(PlayScript, ALineThatCannotBeReadIsRefusedWithItsNumberAndWhatWasExpected) {
   struct Case {
     std::string text;
@@ -129,6 +143,12 @@ TEST(PlayScript, ALineThatCannotBeReadIsRefusedWithItsNumberAndWhatWasExpected) 
       {"finger 1.5 down 0 0", "whole number"},
       {"capture maybe", "on or off"},
       {"network wifi", "off, carrier or local"},
+      {"repeat 0\nwait 1\ndone", "t.play:1: expected how many times, a whole number from 1 to 1000"},
+      {"repeat 2.5", "whole number"},
+      {"repeat 2\nwait 1", "t.play:1: \"repeat\" has no \"done\""},
+      {"wait 1\ndone", "t.play:2: \"done\" without a \"repeat\""},
+      {"repeat 2\nrepeat 3\ndone\ndone", "t.play:2: a \"repeat\" inside the one from line 1"},
+      {"repeat 2\nwait 1\nfly 3\ndone", "t.play:3: expected an action"},
   };
   for (const Case& c : cases) {
     ScriptParse parsed = parsePlayScript(c.text, "t.play");

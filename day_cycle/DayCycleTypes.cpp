@@ -11,6 +11,7 @@
 #include "day_cycle/saveSensitivityData.h"
 #include "day_cycle/BetweenScenesValues.h"
 #include "day_cycle/BrekkaGoneText.h"
+#include "day_cycle/carEscapeEnding.h"
 #include "day_cycle/gameOverScene4.h"
 #include "day_cycle/playerDead.h"
 #include "day_cycle/playerCaught.h"
@@ -33,6 +34,7 @@ void registerDayCycleTypes(engine::ComponentRegistry& registry) {
   BrekkaGoneText::registerType(registry);
   playerDead::registerType(registry);
   gameOverScene4::registerType(registry);
+  carEscapeEnding::registerType(registry);
   playerCaught::registerType(registry);
   dropDownOptions::registerType(registry);
   DiffEasyTextCheck::registerType(registry);

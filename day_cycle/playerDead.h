@@ -11,6 +11,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiImage.h"
+#include "game/ObjectNames.h"
 
 namespace engine {
 class SceneObject;
@@ -27,7 +28,7 @@ class playerDead : public engine::Component {
   static void registerType(engine::ComponentRegistry& registry);
 
   /// The knocked-out enemy's ragdoll copies, removed as a scene starts.
-  static constexpr std::string_view kRagdollName = "BrekkaRagdoll(Clone)";
+  static constexpr std::string_view kRagdollName = kRagdollCloneName;
   static constexpr std::string_view kForceRagdollName = "BrekkaForceRagdoll(Clone)";
   /// The car's loose bumper and its bonnet, looked up by name in scene 3.
   static constexpr std::string_view kBumperName = "CarBumper";

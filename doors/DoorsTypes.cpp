@@ -1,6 +1,11 @@
 #include "doors/DoorsTypes.h"
 
 #include "doors/CheckExitDoor.h"
+#include "doors/carDrive.h"
+#include "doors/carFrontSensor.h"
+#include "doors/carbumberTrigger.h"
+#include "doors/checkTheCar.h"
+#include "doors/destroyCarDoor.h"
 #include "doors/OpenCloseDoors.h"
 #include "doors/doorSlide.h"
 #include "doors/doorSwingVolume.h"
@@ -28,6 +33,11 @@ void registerDoorsTypes(engine::ComponentRegistry& registry) {
   doorSlide::registerType(registry);
   tryckplatta::registerType(registry);
   openSecretDoorTrigger::registerType(registry);
+  checkTheCar::registerType(registry);
+  carFrontSensor::registerType(registry);
+  carbumberTrigger::registerType(registry);
+  destroyCarDoor::registerType(registry);
+  carDrive::registerType(registry);
 }
 
 }  // namespace brekka

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "doors/carFrontSensor.h"
+#include "doors/destroyCarDoor.h"
 #include "doors/openDoors.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -37,6 +39,7 @@ void openDoors::garagePort(const TagRow&, engine::SceneObject& hit) {
   }
   playOn(garageportAnimHolder, "garageportOpen");
   playSoundClip(garagePortSound);
+  if (auto* sensor = componentOf<carFrontSensor>(carSensorFront)) sensor->garagedoorOpen = true;
   post("opened ", hit);
   scene().destroy(hit);
   endPress();
@@ -112,6 +115,7 @@ void openDoors::brokenCarDoorPulled(const TagRow&, engine::SceneObject& hit) {
   if (auto* body = hit.getComponent<engine::RigidBody>()) body->setKinematic(false);
   else engine::logLine("doors", hit.name() + " has no rigid body to fall with");
   hit.setTag(std::string(engine::SceneObject::kUntagged));
+  if (auto* remover = hit.getComponent<destroyCarDoor>()) remover->destroyBrokenCardorr = true;
   endPress();
   post("pulled off ", hit);
 }

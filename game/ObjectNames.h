@@ -15,6 +15,8 @@ inline constexpr std::string_view kNoiseMarkerName = "TempNavObjects(Clone)";
 inline constexpr std::string_view kOldNoiseMarkerName = "TempNavObjects(Clone)Old";
 /// What a template copy's name ends with; fallen furniture takes it too.
 inline constexpr std::string_view kCloneSuffix = "(Clone)";
+/// Brekka's ragdoll as an arrow's knock-down lays it in the house.
+inline constexpr std::string_view kRagdollCloneName = "BrekkaRagdoll(Clone)";
 /// The game scene, which a catch in the open or a fall reloads.
 inline constexpr std::string_view kGameScene = "Scene";
 

@@ -27,5 +27,7 @@ inline constexpr std::string_view kArrowTag = "arrow";
 inline constexpr std::string_view kAmmoTag = "ammo";
 /// A bear trap that has caught the player.
 inline constexpr std::string_view kSprungBearTrapTag = "BearTrapActivated";
+/// What the car's front sensor runs into: the shut port's face and the brick wall's.
+inline constexpr std::string_view kCarHitTag = "car";
 
 }  // namespace brekka

@@ -64,7 +64,7 @@ std::span<const P::ItemRow> pickUp::itemRows() {
       {"shotgunp3", {"gunDel3", &P::gunDel3}, {"havegunDel3", &P::havegunDel3}, {"newgunDel3", &P::newgunDel3},
        &P::PartOfShotgunText, &P::plockaUppObject},
       {"carkey", {"carKey", &P::carKey}, {"havecarKey", &P::havecarKey}, {"newcarKey", &P::newcarKey}, &P::carKeyText,
-       &P::plockaUppObject},
+       &P::plockaUppObject, &P::takeCarKey, &P::putDownCarKey},
   }};
   return kRows;
 }

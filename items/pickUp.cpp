@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/soundEffects.h"
+#include "doors/checkTheCar.h"
 #include "enemy/EnemyAIBrekka.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
@@ -393,6 +394,14 @@ void pickUp::putDownPlank() {
 void pickUp::putDownTeddy() { tellTeddyHeld(false); }
 
 void pickUp::putDownShotgun() { showAll({shootButton, shootRay}, false); }
+
+void pickUp::takeCarKey() { tellCarKeyHeld(true); }
+
+void pickUp::putDownCarKey() { tellCarKeyHeld(false); }
+
+void pickUp::tellCarKeyHeld(bool held) {
+  if (auto* car = componentOf<checkTheCar>(gameController)) car->playerHaveCarKey = held;
+}
 
 void pickUp::tellTeddyHeld(bool held) {
   if (auto* brain = componentOf<EnemyAIBrekka>(Brekka)) brain->playerHaveTeddy = held;

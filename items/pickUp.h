@@ -83,7 +83,7 @@ class pickUp : public engine::Component {
   ObjectRef dropPointPlanka;    ///< where the drop button puts the plank down
   ObjectRef soundHolder;        ///< carries the sound bank soundEffects
   ObjectRef mittenRing;         ///< the aim ring at the screen's centre
-  ObjectRef gameController;     ///< carries CheckExitDoor and startNewDay, for the target actions
+  ObjectRef gameController;     ///< carries CheckExitDoor, startNewDay and checkTheCar (its key flag)
   bool plankaHighlighted = false;  ///< a plank-hole highlight shows: placing is allowed; set by its volume
   ObjectRef highlightedPlanka;         ///< the plank-hole highlight
   ObjectRef highlightedPlankaTrigger;  ///< the plank hole's volume
@@ -399,6 +399,10 @@ class pickUp : public engine::Component {
   void putDownTeddy();
   void putDownShotgun();
   void tellTeddyHeld(bool held);
+  void takeCarKey();
+  void putDownCarKey();
+  /// Tells the car (checkTheCar on the game controller) whether its key is in hand.
+  void tellCarKeyHeld(bool held);
 };
 
 }  // namespace brekka

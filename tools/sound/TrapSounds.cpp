@@ -29,9 +29,10 @@ Buffer onFloor(engine::Random& r) {
   return out;
 }
 
-// Prying it open: the spring groaning as the jaws are forced apart, then the catch clicking home.
+// Prying it open: the jaws gripped with a clink, the spring groaning as the jaws are forced apart, then the catch clicking home.
 Buffer pryOpen(engine::Random& r) {
   Buffer out(1.1);
+  layer(out, clack(r, 1300.0, 0.02), 0.35f);
   layer(out, hinge(r, 0.8, 30.0f, {620.0f, 1350.0f, 2100.0f}, 9.0f), 0.8f);
   layer(out, clack(r, 1900.0, 0.04), 1.0f, 0.85);
   return out;

@@ -25,6 +25,8 @@ inline constexpr std::string_view kRemoteLockTag = "remoteLock";
 inline constexpr std::string_view kArrowTag = "arrow";
 /// Cartridges for the shotgun.
 inline constexpr std::string_view kAmmoTag = "ammo";
+/// An open or sprung bear trap that holds no one; the shotgun springs it.
+inline constexpr std::string_view kBearTrapTag = "beartrap";
 /// A bear trap that has caught the player.
 inline constexpr std::string_view kSprungBearTrapTag = "BearTrapActivated";
 /// What the car's front sensor runs into: the shut port's face and the brick wall's.

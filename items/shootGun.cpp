@@ -15,6 +15,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/Tags.h"
 #include "items/pickUp.h"
+#include "player/BearTrap.h"
 
 namespace brekka {
 namespace {
@@ -91,8 +92,11 @@ std::optional<engine::RaycastHit> shootGun::shot(glm::vec3 origin, glm::vec3 dir
 
 void shootGun::strike(const engine::RaycastHit& hit, glm::vec3 direction) {
   if (hit.rigidBody) hit.rigidBody->addForceAtPosition(direction * static_cast<float>(power), hit.point);
-  if (!hit.object->compareTag(kBrekkaTag)) return;
-  if (auto* brain = componentOf<EnemyAIBrekka>(Brekka)) brain->hitByGun = true;
+  if (hit.object->compareTag(kBrekkaTag)) {
+    if (auto* brain = componentOf<EnemyAIBrekka>(Brekka)) brain->hitByGun = true;
+  } else if (hit.object->compareTag(kBearTrapTag)) {
+    if (auto* trap = hit.object->getComponent<BearTrap>()) trap->beartrapShot = true;
+  }
 }
 
 }  // namespace brekka

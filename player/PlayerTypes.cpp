@@ -15,6 +15,9 @@
 #include "player/SoundEffectsPlayerInBed.h"
 #include "player/playerCrawl.h"
 #include "player/playerInBeartrap.h"
+#include "player/BearTrap.h"
+#include "player/seeBearTrap.h"
+#include "player/removeBeartrap.h"
 #include "player/HidingButtons.h"
 #include "player/HidingTriggers.h"
 #include "player/PlayerWindowController.h"
@@ -40,6 +43,9 @@ void registerPlayerTypes(engine::ComponentRegistry& registry) {
   SoundEffectsPlayerInBed::registerType(registry);
   playerCrawl::registerType(registry);
   playerInBeartrap::registerType(registry);
+  BearTrap::registerType(registry);
+  seeBearTrap::registerType(registry);
+  removeBeartrap::registerType(registry);
   bedButton::registerType(registry);
   bedButton2::registerType(registry);
   bedButton3::registerType(registry);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "app/ControlLayout.h"
@@ -60,17 +61,22 @@ class MapperRig {
   }
   /// One weapon is held at a time, so one fire button shows: hides the other one, if `object`
   /// is a fire button.
-  void onlyFireButton(std::string_view object) {
-    // The ending's menu button shares its keys with the game's pick-up and options buttons,
-    // which never show in the ending's scene.
+  // The buttons that share a control (the two fire buttons; the open and the trap button) are
+  // never shown together in the game: only `object` of its pair stays shown. The ending's menu
+  // button shares its keys with the game's pick-up and options buttons, which never show in the
+  // ending's scene.
+  void onlyShownOfItsPair(std::string_view object) {
     const bool toMenu = object == "ToMenuButton";
     driver.scene().find("ToMenuButton")->setActive(toMenu);
     if (toMenu) {
       for (std::string_view other : {"PickUpButton", "OptionButton"}) driver.scene().find(other)->setActive(false);
     }
-    constexpr std::string_view kFireButtons[] = {"ShootGunButton", "ShootButton"};
-    if (std::find(std::begin(kFireButtons), std::end(kFireButtons), object) == std::end(kFireButtons)) return;
-    for (std::string_view fire : kFireButtons) driver.scene().find(fire)->setActive(fire == object);
+    constexpr std::array<std::array<std::string_view, 2>, 2> kPairs{{{"ShootGunButton", "ShootButton"},
+                                                                      {"OpenButton", "TrapButton"}}};
+    for (const auto& pair : kPairs) {
+      if (std::find(pair.begin(), pair.end(), object) == pair.end()) continue;
+      for (std::string_view button : pair) driver.scene().find(button)->setActive(button == object);
+    }
   }
   glm::vec2 centreOf(std::string_view object) {
     return driver.scene().find(object)->getComponent<engine::UiImage>()->screenRect().center();
@@ -179,10 +185,12 @@ TEST(InputMapper, BoundKeysAndPadButtonsHoldATouchOnTheirButtonsCentre) {
       {app::KeyEvent{Key::C, true}, app::KeyEvent{Key::C, false}, "PlayerHukarSigButton"},
       {app::KeyEvent{Key::E, true}, app::KeyEvent{Key::E, false}, "PickUpButton"},
       {app::KeyEvent{Key::F, true}, app::KeyEvent{Key::F, false}, "OpenButton"},
+      {app::KeyEvent{Key::F, true}, app::KeyEvent{Key::F, false}, "TrapButton"},
       {app::KeyEvent{Key::Escape, true}, app::KeyEvent{Key::Escape, false}, "OptionButton"},
       {app::PadButtonEvent{PadButton::B, true}, app::PadButtonEvent{PadButton::B, false}, "PlayerHukarSigButton"},
       {app::PadButtonEvent{PadButton::X, true}, app::PadButtonEvent{PadButton::X, false}, "PickUpButton"},
       {app::PadButtonEvent{PadButton::Y, true}, app::PadButtonEvent{PadButton::Y, false}, "OpenButton"},
+      {app::PadButtonEvent{PadButton::Y, true}, app::PadButtonEvent{PadButton::Y, false}, "TrapButton"},
       {app::PadButtonEvent{PadButton::Start, true}, app::PadButtonEvent{PadButton::Start, false}, "OptionButton"},
       {app::PadButtonEvent{PadButton::RightTrigger, true}, app::PadButtonEvent{PadButton::RightTrigger, false},
        "ShootGunButton"},
@@ -194,7 +202,7 @@ TEST(InputMapper, BoundKeysAndPadButtonsHoldATouchOnTheirButtonsCentre) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object);
     MapperRig rig;
-    rig.onlyFireButton(c.object);
+    rig.onlyShownOfItsPair(c.object);
     rig.send(c.press);
     rig.frames(3);
     ASSERT_EQ(rig.input.touchCount(), 1);
@@ -294,7 +302,7 @@ TEST(InputMapper, WhileAimingTheClickAndTheRightTriggerHoldTheFireButton) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MapperRig rig;
-    rig.onlyFireButton("ShootGunButton");
+    rig.onlyShownOfItsPair("ShootGunButton");
     for (const DesktopEvent& e : c.press) rig.send(e);
     rig.frames(2);
     ASSERT_EQ(rig.input.touchCount(), 1);

@@ -48,7 +48,8 @@ const std::map<std::string, bool>& expectedSounds() {
           "door_unlock", "drawer_out", "drawer_in", "cupboard_door", "secret_door_open", "plate_click",
           "microwave_door", "fan_hurt", "guillotine_drop", "secret_click", "garage_port_open", "trunk_locked",
           "car_door_break", "heater_switch", "sauna_bar_drop", "bookshelf_slide", "crow_attack", "cage_door",
-          "grille_move", "car_engine_start", "car_reverse", "car_forward", "car_crash"}) {
+          "grille_move", "car_engine_start", "car_reverse", "car_forward", "car_crash", "beartrap_snap",
+          "beartrap_floor", "beartrap_remove"}) {
       s[name] = false;
     }
     for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",
@@ -229,7 +230,9 @@ TEST(SoundGen, HidingSoundsHaveTheShapeOfWhatTheyAre) {
                         {"sauna_bar_drop", 0.8, 1.0, 0.35, 0.5, 600, 1600}, {"bookshelf_slide", 3.0, 3.5, 0.0, 0.1, 800, 2000},
                         {"crow_attack", 0.8, 1.0, 0.1, 0.4, 900, 2200}, {"cage_door", 0.6, 0.8, 0.1, 0.45, 2200, 4500},
                         {"grille_move", 0.9, 1.1, 0.55, 0.7, 1500, 3500},
-                        {"secret_door_open", 2.1, 2.3, 1.4, 1.6, 400, 1400}};
+                        {"secret_door_open", 2.1, 2.3, 1.4, 1.6, 400, 1400},
+                        {"beartrap_snap", 0.6, 0.8, 0.0, 0.05, 1500, 5000}, {"beartrap_floor", 0.4, 0.6, 0.0, 0.05, 150, 900},
+                        {"beartrap_remove", 1.0, 1.2, 0.8, 0.95, 800, 3000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;

@@ -32,10 +32,6 @@ void showAll(std::initializer_list<engine::SceneObject*> objects, bool shown) {
   for (engine::SceneObject* o : objects) show(o, shown);
 }
 
-bool nothingToUse(std::string_view tag) {
-  return tag == engine::SceneObject::kUntagged || tag == kFloorTag || tag == kGravelTag;
-}
-
 template <typename V>
 void declare(Builder& type, std::string_view name, V P::*member) {
   type.field(std::string(name), member);

@@ -54,9 +54,11 @@ void teddyInVagga::onTriggerEnter(engine::SceneObject& other) {
   engine().journal().post("teddy laid in the cradle");
 }
 
+// A knocked-down Brekka (her object switched off until her return) stays down.
 void teddyInVagga::sendBrekkaBack() {
+  if (!brekka || !brekka->activeSelf()) return;
   engine::show(brekka, false);
-  if (brekka && BrekkaStartPos) brekka->transform().setPosition(BrekkaStartPos->position());
+  if (BrekkaStartPos) brekka->transform().setPosition(BrekkaStartPos->position());
   engine::show(brekka, true);
 }
 

@@ -317,6 +317,7 @@ bool pickUp::placePlank() {
   dropObject = false;
   placeObject = false;
   showAll({placeObjectButton, dropObjectButton, mittenRing}, false);
+  engine().journal().post("plank laid over the hole");
   return true;
 }
 

@@ -62,12 +62,15 @@ class MapperRig {
   /// is a fire button.
   void onlyFireButton(std::string_view object) {
     // The ending's menu button shares its keys with the game's pick-up and options buttons,
-    // which never show in the ending's scene.
+    // which never show in the ending's scene; the well's crank button shares the pick-up's.
     const bool toMenu = object == "ToMenuButton";
     driver.scene().find("ToMenuButton")->setActive(toMenu);
     if (toMenu) {
       for (std::string_view other : {"PickUpButton", "OptionButton"}) driver.scene().find(other)->setActive(false);
     }
+    const bool crank = object == "BrunnsVevButton";
+    driver.scene().find("BrunnsVevButton")->setActive(crank);
+    if (crank) driver.scene().find("PickUpButton")->setActive(false);
     constexpr std::string_view kFireButtons[] = {"ShootGunButton", "ShootButton"};
     if (std::find(std::begin(kFireButtons), std::end(kFireButtons), object) == std::end(kFireButtons)) return;
     for (std::string_view fire : kFireButtons) driver.scene().find(fire)->setActive(fire == object);
@@ -190,6 +193,8 @@ TEST(InputMapper, BoundKeysAndPadButtonsHoldATouchOnTheirButtonsCentre) {
        "ShootButton"},
       {app::PadButtonEvent{PadButton::X, true}, app::PadButtonEvent{PadButton::X, false}, "ToMenuButton"},
       {app::KeyEvent{Key::Escape, true}, app::KeyEvent{Key::Escape, false}, "ToMenuButton"},
+      {app::KeyEvent{Key::E, true}, app::KeyEvent{Key::E, false}, "BrunnsVevButton"},
+      {app::PadButtonEvent{PadButton::X, true}, app::PadButtonEvent{PadButton::X, false}, "BrunnsVevButton"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object);

@@ -6,8 +6,8 @@
 #include "engine/core/ObjectRefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/Tags.h"
+#include "game/ViewRay.h"
 #include "items/vevarBrunnLjud.h"
 
 namespace brekka {
@@ -48,14 +48,7 @@ void playerVevar::update() {
   }
 }
 
-engine::SceneObject* playerVevar::inView() const {
-  if (!doorRay) return nullptr;
-  const engine::Transform& ray = doorRay->transform();
-  const auto hit = engine::PhysicsWorld::of(*this).raycast(ray.position(), ray.forward(), kRayLength,
-                                                           static_cast<engine::LayerMask>(layerMask),
-                                                           engine::QueryTriggers::Ignore);
-  return hit ? hit->object : nullptr;
-}
+engine::SceneObject* playerVevar::inView() const { return seenAlong(*this, doorRay, kRayLength, layerMask); }
 
 void playerVevar::crank(engine::SceneObject& handle) {
   const glm::vec3 turn{0.0f, 0.0f, kTurnPerFrame};

@@ -24,8 +24,15 @@ void vevaBrunnsVev::update() {
   const int resting = touchesOn(input, button_.get(), engine::TouchPhase::Began) +
                       touchesOn(input, button_.get(), engine::TouchPhase::Moved) +
                       touchesOn(input, button_.get(), engine::TouchPhase::Stationary);
-  if (resting > 0) crank->playerHoldButton = true;
-  if (touchesEndingOn(input, button_.get()) == 0) return;
+  if (resting > 0) {
+    crank->playerHoldButton = true;
+    holding_ = true;
+    return;
+  }
+  // Lifted, cancelled or slid off the button: the crank is let go either way, so it never
+  // turns on with no finger on it.
+  if (!holding_ && touchesEndingOn(input, button_.get()) == 0) return;
+  holding_ = false;
   crank->playerHoldButton = false;
   if (auto* sound = engine::componentOf<vevarBrunnLjud>(brunnsLjud)) sound->vevarInte();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The well's crank button: held (a touch resting on it), the player cranks the winch; a touch
-// lifted from it lets go of the crank and stops its sound.
+// The well's crank button: held (a touch resting on it), the player cranks the winch; once no
+// touch rests on it (lifted, cancelled or slid off) the crank is let go and its sound stops.
 
 #include <string_view>
 
@@ -32,6 +32,7 @@ class vevaBrunnsVev : public engine::Component {
 
  private:
   engine::Ref<engine::UiImage> button_;
+  bool holding_ = false;  // a touch rested on the button last frame
 };
 
 }  // namespace brekka

@@ -8,10 +8,11 @@ namespace {
 
 // The rows of one key, of one pad button and the aim-click rows stand together, so the bindings of
 // each are one run of the table.
-constexpr std::array<ButtonBinding, 17> kBindings{{
+constexpr std::array<ButtonBinding, 18> kBindings{{
     {Key::C, PadButton::B, "PlayerHukarSigButton"},
     {Key::E, PadButton::X, "PickUpButton"},
     {Key::E, PadButton::X, "ToMenuButton"},
+    {Key::E, PadButton::X, "BrunnsVevButton"},
     {Key::F, PadButton::Y, "OpenButton"},
     {Key::F, PadButton::Y, "TrapButton"},
     {Key::Q, PadButton::RightShoulder, "DropButton"},

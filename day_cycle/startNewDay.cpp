@@ -103,6 +103,7 @@ void startNewDay::update() {
   // The extra day unlocks once, the moment the fourth painting piece is in the frame.
   if (allaTavelbitarOnPlace || !paintingComplete()) return;
   allaTavelbitarOnPlace = true;
+  engine().journal().post("extra day earned");
   if (auto* message = componentOf<BrekkaGoneText>(playerGetExtraDay)) message->textOnOff = true;
 }
 

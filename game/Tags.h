@@ -13,6 +13,8 @@ inline constexpr std::string_view kBrekkaTag = "brekka";
 inline constexpr std::string_view kFloorTag = "golv";
 /// Gravel paths outside.
 inline constexpr std::string_view kGravelTag = "grus";
+/// What a view ray finds nothing to use on: floors, gravel paths and untagged things.
+inline bool nothingToUse(std::string_view tag) { return tag == "Untagged" || tag == kFloorTag || tag == kGravelTag; }
 /// The fall-out floor under the map that puts things back.
 inline constexpr std::string_view kResetFloorTag = "resetfloor";
 /// A noise marker she walks to.

@@ -44,9 +44,10 @@ class InventoryController : public engine::Component {
 
   /// Engine call, every frame: the hint timer; 3 s after it starts every hint and name text hides.
   void update() override;
+  /// The dispatcher whose items these are; nullptr, after a log line, when handHolder has none.
+  pickUp* items() const;
 
  private:
-  pickUp* items() const;
   bool hideHints();
 };
 

@@ -14,8 +14,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/Tags.h"
+#include "game/ViewRay.h"
 #include "items/HintTimer.h"
 
 namespace brekka {
@@ -31,10 +31,6 @@ constexpr std::string_view kOpenEmptyClip = "OpenEmpty";
 
 void showAll(std::initializer_list<engine::SceneObject*> objects, bool shown) {
   for (engine::SceneObject* o : objects) show(o, shown);
-}
-
-bool nothingToUse(std::string_view tag) {
-  return tag == engine::SceneObject::kUntagged || tag == kFloorTag || tag == kGravelTag;
 }
 
 template <typename V>
@@ -138,14 +134,7 @@ void pickUp::aim() {
   PickUp = false;
 }
 
-engine::SceneObject* pickUp::aimedAt() const {
-  if (!SeeRay) return nullptr;
-  const engine::Transform& ray = SeeRay->transform();
-  const auto hit = engine::PhysicsWorld::of(*this).raycast(ray.position(), ray.forward(), kRayLength,
-                                                           static_cast<engine::LayerMask>(layerMask),
-                                                           engine::QueryTriggers::Ignore);
-  return hit ? hit->object : nullptr;
-}
+engine::SceneObject* pickUp::aimedAt() const { return seenAlong(*this, SeeRay, kRayLength, layerMask); }
 
 // The item table, the targets, then the accessories. Floors and untagged things hide the marks and drop a
 // press as nothing in view does; any other tag (a door: the open button's) leaves both as they are.
@@ -322,6 +311,7 @@ bool pickUp::placePlank() {
   dropObject = false;
   placeObject = false;
   showAll({placeObjectButton, dropObjectButton, mittenRing}, false);
+  engine().journal().post("plank laid over the hole");
   return true;
 }
 

@@ -59,18 +59,19 @@ class MapperRig {
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
-  /// One weapon is held at a time, so one fire button shows: hides the other one, if `object`
-  /// is a fire button.
   // The buttons that share a control (the two fire buttons; the open and the trap button) are
   // never shown together in the game: only `object` of its pair stays shown. The ending's menu
   // button shares its keys with the game's pick-up and options buttons, which never show in the
-  // ending's scene.
+  // ending's scene; the well's crank button shares the pick-up's.
   void onlyShownOfItsPair(std::string_view object) {
     const bool toMenu = object == "ToMenuButton";
     driver.scene().find("ToMenuButton")->setActive(toMenu);
     if (toMenu) {
       for (std::string_view other : {"PickUpButton", "OptionButton"}) driver.scene().find(other)->setActive(false);
     }
+    const bool crank = object == "BrunnsVevButton";
+    driver.scene().find("BrunnsVevButton")->setActive(crank);
+    if (crank) driver.scene().find("PickUpButton")->setActive(false);
     constexpr std::array<std::array<std::string_view, 2>, 2> kPairs{{{"ShootGunButton", "ShootButton"},
                                                                       {"OpenButton", "TrapButton"}}};
     for (const auto& pair : kPairs) {
@@ -198,6 +199,8 @@ TEST(InputMapper, BoundKeysAndPadButtonsHoldATouchOnTheirButtonsCentre) {
        "ShootButton"},
       {app::PadButtonEvent{PadButton::X, true}, app::PadButtonEvent{PadButton::X, false}, "ToMenuButton"},
       {app::KeyEvent{Key::Escape, true}, app::KeyEvent{Key::Escape, false}, "ToMenuButton"},
+      {app::KeyEvent{Key::E, true}, app::KeyEvent{Key::E, false}, "BrunnsVevButton"},
+      {app::PadButtonEvent{PadButton::X, true}, app::PadButtonEvent{PadButton::X, false}, "BrunnsVevButton"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object);

@@ -55,7 +55,7 @@ const std::map<std::string, bool>& expectedSounds() {
     for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",
                              "music_calm", "music_hunt", "music_teddy", "generator_hum", "bats_flutter",
                              "music_fight", "music_head_hunt", "music_screen", "fan_hum", "forest_creak",
-                             "pipe_drip", "stone_slide", "car_engine"}) {
+                             "pipe_drip", "stone_slide", "car_engine", "winch_crank"}) {
       s[name] = true;
     }
     return s;

@@ -188,6 +188,38 @@ TEST_F(UseTargetsHouse, EveryDrawnPlaceOfTheKeyTheNoteAndTheBatteryIsInAim) {
   }
 }
 
+// The painting pieces of all three placements, each shown: from a place a player stands at, the
+// aim ray meets the piece on the floor, not the furniture or wall beside it.
+TEST_F(UseTargetsHouse, EveryPaintingPieceOfEveryPlacementIsInAim) {
+  struct Case {
+    const char* path;
+    glm::vec3 feet;
+  };
+  const Case cases[] = {
+      {"TavelBitPlace1/Tavelbit1Place1", {24.5f, 0, 8.0f}},
+      {"TavelBitPlace1/Tavelbit2Place1", {13.0f, 0, 14.7f}},
+      {"TavelBitPlace1/Tavelbit3Place1", {7.5f, kUpperFloor, 4.0f}},
+      {"TavelBitPlace1/Tavelbit4Place1", {24.0f, kCellarFloor, 7.0f}},
+      {"TavelBitPlace2/Tavelbit1Place2", {3.5f, 0, 16.0f}},
+      {"TavelBitPlace2/Tavelbit2Place2", {13.5f, kUpperFloor, 10.0f}},
+      {"TavelBitPlace2/Tavelbit3Place2", {4.0f, kUpperFloor, 13.3f}},
+      {"TavelBitPlace2/Tavelbit4Place2", {24.0f, kCellarFloor, 14.5f}},
+      {"TavelBitPlace3/Tavelbit1Place3", {17.0f, 0, 4.0f}},
+      {"TavelBitPlace3/Tavelbit2Place3", {24.0f, kUpperFloor, 5.5f}},
+      {"TavelBitPlace3/Tavelbit3Place3", {24.0f, kAtticFloor, 9.5f}},
+      {"TavelBitPlace3/Tavelbit4Place3", {11.5f, kCellarFloor, 14.0f}},
+  };
+  for (const char* placement : {"TavelBitPlace1", "TavelBitPlace2", "TavelBitPlace3"}) {
+    object(placement).setActive(true);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    engine::SceneObject& piece = at(c.path);
+    lookFrom(c.feet, middleOf(piece));
+    EXPECT_EQ(nameOf(aimedAt()), piece.name());
+  }
+}
+
 // What each action plays on its target (or on the piece it names) is in that object's clips;
 // the pins have the kinematic bodies their knock-out lets drop.
 TEST_F(UseTargetsHouse, EachActionsClipIsListedOnTheObjectItPlaysOn) {

@@ -98,7 +98,10 @@ TEST(startNewDay, TheDaysOfAGameByLevelAndPainting) {
     EXPECT_EQ(game.titles, c.titles);
     EXPECT_EQ(game.gameOvers, std::vector<std::string>{c.gameOver});
     std::vector<std::string> journaled{"scene Scene loaded"};
-    for (int day = 1; day <= c.lastTitle; ++day) journaled.push_back("day " + std::to_string(day) + " title shown");
+    for (int day = 1; day <= c.lastTitle; ++day) {
+      journaled.push_back("day " + std::to_string(day) + " title shown");
+      if (day == 4 && c.painting) journaled.push_back("extra day earned");
+    }
     journaled.push_back("game over");
     std::vector<std::string> lines = testing_support::journalTexts(game.driver.engine());
     std::erase_if(lines, [](const std::string& line) { return line.starts_with("brekka mode"); });

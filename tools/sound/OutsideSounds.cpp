@@ -1,5 +1,5 @@
-// Out of doors: the edge of the forest, where the spruces creak and knock in the wind.
-// A loop bed, drawn like the others on a loop buffer so it repeats without a seam.
+// Out of doors: the edge of the forest, where the spruces creak and knock in the wind, and the
+// well's winch. Loops, drawn like the others on a loop buffer so they repeat without a seam.
 
 #include <cmath>
 #include <numbers>
@@ -44,8 +44,25 @@ Buffer forestCreak(engine::Random& r) {
   return out;
 }
 
+// One turn of the well's winch, to loop while it is cranked: the dry axle groaning in its
+// bearings, the rope creaking onto the drum and the crank's pawl clicking over its teeth.
+Buffer winchCrank(engine::Random& r) {
+  const double L = 1.2;
+  Buffer out(L, true);
+  layer(out, creak(r, L, [L](double t) { return static_cast<float>(22.0 + 10.0 * std::sin(2.0 * kPi * t / L)); },
+                   {160.0f, 390.0f}, 9.0f),
+        0.5f);
+  layer(out, hinge(r, 0.5, 30.0f, {620.0f, 1300.0f}, 14.0f), 0.22f, 0.3);
+  for (double at : {0.05, 0.35, 0.65, 0.95}) layer(out, clack(r, 1900.0, 0.006), 0.3f, at);
+  shape(out, [L](double t) { return static_cast<float>(0.8 + 0.2 * std::cos(2.0 * kPi * t / L)); });
+  return out;
+}
+
 }  // namespace
 
-void addOutsideSounds(std::vector<SoundRecipe>& list) { list.push_back({"forest_creak", true, 0.4f, forestCreak}); }
+void addOutsideSounds(std::vector<SoundRecipe>& list) {
+  list.push_back({"forest_creak", true, 0.4f, forestCreak});
+  list.push_back({"winch_crank", true, 0.45f, winchCrank});
+}
 
 }  // namespace soundgen

@@ -35,12 +35,17 @@ void OnOffToggle::showStored(int stored, int onValue, int offValue, bool& state)
   if (stored != onValue && stored != offValue) return;
   state = stored == onValue;
   show(state);
+  post(state);
 }
 
 bool OnOffToggle::flip(bool& state) {
   state = !state;
   show(state);
   return state;
+}
+
+void OnOffToggle::post(bool on) const {
+  engine().journal().post("option " + std::string(typeName()) + (on ? " on" : " off"));
 }
 
 engine::Preferences& OnOffToggle::preferences() const { return engine().preferences(); }
@@ -57,7 +62,10 @@ void LocksOnOff::registerType(engine::ComponentRegistry& registry) {
 
 void LocksOnOff::start() { showStored(preferences().getInt(kLocksKey, 0), 1, 0, twoLocksOnOff); }
 
-void LocksOnOff::press() { preferences().setInt(kLocksKey, flip(twoLocksOnOff) ? 1 : 0); }
+void LocksOnOff::press() {
+  preferences().setInt(kLocksKey, flip(twoLocksOnOff) ? 1 : 0);
+  post(twoLocksOnOff);
+}
 
 void FogOnOff::registerType(engine::ComponentRegistry& registry) {
   auto type = registry.add<FogOnOff>();
@@ -67,7 +75,10 @@ void FogOnOff::registerType(engine::ComponentRegistry& registry) {
 
 void FogOnOff::start() { showStored(preferences().getInt(kFogKey, 0), 1, 0, fogOnOff); }
 
-void FogOnOff::press() { preferences().setInt(kFogKey, flip(fogOnOff) ? 1 : 0); }
+void FogOnOff::press() {
+  preferences().setInt(kFogKey, flip(fogOnOff) ? 1 : 0);
+  post(fogOnOff);
+}
 
 void ClickOnOffMusic::registerType(engine::ComponentRegistry& registry) {
   auto type = registry.add<ClickOnOffMusic>();
@@ -80,6 +91,7 @@ void ClickOnOffMusic::start() { showStored(preferences().getInt(kMusicKey, 0), 0
 
 void ClickOnOffMusic::press() {
   bool on = flip(musicOnOff);
+  post(on);
   engine::SceneObject* holder = scene().find(kHolderName);
   stopMusik* music = holder ? holder->getComponent<stopMusik>() : nullptr;
   if (!music) {

@@ -31,10 +31,12 @@ class OnOffToggle : public engine::Component {
   virtual void press() = 0;
   /// Start-time set-up: names unset button fields in the log, then from the stored value
   /// `onValue` shows OnTexture and sets `state` true, `offValue` shows OffTexture and sets it
-  /// false, and any other value leaves both as they are.
+  /// false (posting the state as a press does), and any other value leaves both as they are.
   void showStored(int stored, int onValue, int offValue, bool& state);
   /// Flips `state`, shows the texture that goes with it and returns the new state.
   bool flip(bool& state);
+  /// Posts "option TYPE on|off": the state shown at start or left by a press.
+  void post(bool on) const;
   /// The preferences store of the running engine.
   engine::Preferences& preferences() const;
   /// Registers the fields every toggle shares, under their scene names.

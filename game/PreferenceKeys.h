@@ -16,4 +16,7 @@ inline constexpr std::string_view kAdsRemovedKey = "ADSon";
 /// Music on (1) or off.
 inline constexpr std::string_view kMusicKey = "musikOnOff";
 
+/// 1 once the consent question is answered (either answer), else 0.
+inline constexpr std::string_view kConsentKey = "GDPRoption";
+
 }  // namespace brekka

@@ -68,6 +68,13 @@ class MapperRig {
     if (toMenu) {
       for (std::string_view other : {"PickUpButton", "OptionButton"}) driver.scene().find(other)->setActive(false);
     }
+    // The menus' buttons share their keys with the game's and each other's; one shows at a time.
+    constexpr std::string_view kMenuButtons[] = {"CloseButton", "PlayButton", "StartButton"};
+    bool menu = std::find(std::begin(kMenuButtons), std::end(kMenuButtons), object) != std::end(kMenuButtons);
+    for (std::string_view other : kMenuButtons) driver.scene().find(other)->setActive(other == object);
+    if (menu) {
+      driver.scene().find("OptionButton")->setActive(false);
+    }
     constexpr std::string_view kFireButtons[] = {"ShootGunButton", "ShootButton"};
     if (std::find(std::begin(kFireButtons), std::end(kFireButtons), object) == std::end(kFireButtons)) return;
     for (std::string_view fire : kFireButtons) driver.scene().find(fire)->setActive(fire == object);
@@ -190,6 +197,10 @@ TEST(InputMapper, BoundKeysAndPadButtonsHoldATouchOnTheirButtonsCentre) {
        "ShootButton"},
       {app::PadButtonEvent{PadButton::X, true}, app::PadButtonEvent{PadButton::X, false}, "ToMenuButton"},
       {app::KeyEvent{Key::Escape, true}, app::KeyEvent{Key::Escape, false}, "ToMenuButton"},
+      {app::KeyEvent{Key::Escape, true}, app::KeyEvent{Key::Escape, false}, "CloseButton"},
+      {app::KeyEvent{Key::Enter, true}, app::KeyEvent{Key::Enter, false}, "PlayButton"},
+      {app::KeyEvent{Key::Enter, true}, app::KeyEvent{Key::Enter, false}, "StartButton"},
+      {app::PadButtonEvent{PadButton::Start, true}, app::PadButtonEvent{PadButton::Start, false}, "PlayButton"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object);

@@ -39,6 +39,7 @@ void registerDayCycleTypes(engine::ComponentRegistry& registry) {
   DiffEasyTextCheck::registerType(registry);
   LocksOnOff::registerType(registry);
   FogOnOff::registerType(registry);
+  CaptionsOnOff::registerType(registry);
   ClickOnOffMusic::registerType(registry);
   stopMusik::registerType(registry);
   SensitivitySlider::registerType(registry);

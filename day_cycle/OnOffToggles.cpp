@@ -80,6 +80,19 @@ void FogOnOff::press() {
   post(fogOnOff);
 }
 
+void CaptionsOnOff::registerType(engine::ComponentRegistry& registry) {
+  auto type = registry.add<CaptionsOnOff>();
+  type.field("captionsOnOff", &CaptionsOnOff::captionsOnOff);
+  registerButtonFields(type);
+}
+
+void CaptionsOnOff::start() { showStored(preferences().getInt(kCaptionsKey, 0), 1, 0, captionsOnOff); }
+
+void CaptionsOnOff::press() {
+  preferences().setInt(kCaptionsKey, flip(captionsOnOff) ? 1 : 0);
+  post(captionsOnOff);
+}
+
 void ClickOnOffMusic::registerType(engine::ComponentRegistry& registry) {
   auto type = registry.add<ClickOnOffMusic>();
   type.field("musicOnOff", &ClickOnOffMusic::musicOnOff).looksUpObject(std::string(kHolderName));

@@ -1,5 +1,5 @@
 #pragma once
-// The on/off toggles of the options screen: two extra locks, fog and music.
+// The on/off toggles of the options screen: two extra locks, fog, captions and music.
 //
 // All three sit on a screen-space image button and share one design (OnOffToggle): at start the
 // stored key sets the state and the texture shown; every touch that begins on the button in a
@@ -72,6 +72,24 @@ class FogOnOff : public OnOffToggle {
   static void registerType(engine::ComponentRegistry& registry);
 
   bool fogOnOff = false;  ///< the short view is on
+
+  /// Shows the stored setting.
+  void start() override;
+
+ protected:
+  /// Flips the setting and writes it.
+  void press() override;
+};
+
+/// The captions of the important sounds on or off, stored in "Captions" (1 = on), which the
+/// app's captions read as they show.
+class CaptionsOnOff : public OnOffToggle {
+ public:
+  static constexpr std::string_view kTypeName = "CaptionsOnOff";
+  std::string_view typeName() const override { return kTypeName; }
+  static void registerType(engine::ComponentRegistry& registry);
+
+  bool captionsOnOff = false;  ///< the captions are on
 
   /// Shows the stored setting.
   void start() override;

@@ -80,36 +80,27 @@ void ClickCloseButton::act() {
   engine().journal().post("options menu closed");
 }
 
-void pressHelpButton::registerType(engine::ComponentRegistry& registry) {
-  addButton<pressHelpButton>(registry)
-      .field("HelpMenu", &pressHelpButton::HelpMenu)
-      .field("playButton", &pressHelpButton::playButton)
-      .field("quitButton", &pressHelpButton::quitButton)
-      .field("helpButton", &pressHelpButton::helpButton);
+template <typename T>
+void HelpMenuSwitch::addHelpSwitch(engine::ComponentRegistry& registry) {
+  addButton<T>(registry)
+      .template field<engine::Ref<engine::SceneObject>>("HelpMenu", &T::HelpMenu)
+      .template field<engine::Ref<engine::SceneObject>>("playButton", &T::playButton)
+      .template field<engine::Ref<engine::SceneObject>>("quitButton", &T::quitButton)
+      .template field<engine::Ref<engine::SceneObject>>("helpButton", &T::helpButton);
 }
 
-void pressHelpButton::act() {
+void HelpMenuSwitch::showHelp(bool help) {
   click();
-  show(HelpMenu, true);
-  show(playButton, false);
-  show(quitButton, false);
-  show(helpButton, false);
+  show(HelpMenu, help);
+  show(playButton, !help);
+  show(quitButton, !help);
+  show(helpButton, !help);
 }
+
+void pressHelpButton::registerType(engine::ComponentRegistry& registry) { addHelpSwitch<pressHelpButton>(registry); }
 
 void pressBackButtonHelpmenu::registerType(engine::ComponentRegistry& registry) {
-  addButton<pressBackButtonHelpmenu>(registry)
-      .field("HelpMenu", &pressBackButtonHelpmenu::HelpMenu)
-      .field("playButton", &pressBackButtonHelpmenu::playButton)
-      .field("quitButton", &pressBackButtonHelpmenu::quitButton)
-      .field("helpButton", &pressBackButtonHelpmenu::helpButton);
-}
-
-void pressBackButtonHelpmenu::act() {
-  click();
-  show(HelpMenu, false);
-  show(playButton, true);
-  show(quitButton, true);
-  show(helpButton, true);
+  addHelpSwitch<pressBackButtonHelpmenu>(registry);
 }
 
 void AddressButton::openLink(const engine::Component& button) const {

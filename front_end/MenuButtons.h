@@ -86,36 +86,42 @@ class ClickCloseButton : public TapButton {
   void act() override;
 };
 
+/// What the two help buttons share: the help panel and the buttons it takes the place of.
+class HelpMenuSwitch : public TapButton {
+ public:
+  engine::Ref<engine::SceneObject> HelpMenu;    ///< the help panel
+  engine::Ref<engine::SceneObject> playButton;  ///< hidden while the panel shows
+  engine::Ref<engine::SceneObject> quitButton;  ///< hidden while the panel shows
+  engine::Ref<engine::SceneObject> helpButton;  ///< hidden while the panel shows
+
+ protected:
+  /// Click; shows the panel (`help`) or the three buttons.
+  void showHelp(bool help);
+  /// Registers the shared fields for the derived type T.
+  template <typename T>
+  static void addHelpSwitch(engine::ComponentRegistry& registry);
+};
+
 /// Help: the help panel in place of the play, quit and help buttons.
-class pressHelpButton : public TapButton {
+class pressHelpButton : public HelpMenuSwitch {
  public:
   static constexpr std::string_view kTypeName = "pressHelpButton";
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  engine::Ref<engine::SceneObject> HelpMenu;    ///< shown
-  engine::Ref<engine::SceneObject> playButton;  ///< hidden
-  engine::Ref<engine::SceneObject> quitButton;  ///< hidden
-  engine::Ref<engine::SceneObject> helpButton;  ///< hidden
-
  protected:
-  void act() override;
+  void act() override { showHelp(true); }
 };
 
 /// Back from the help panel to the main buttons.
-class pressBackButtonHelpmenu : public TapButton {
+class pressBackButtonHelpmenu : public HelpMenuSwitch {
  public:
   static constexpr std::string_view kTypeName = "pressBackButtonHelpmenu";
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  engine::Ref<engine::SceneObject> HelpMenu;    ///< hidden
-  engine::Ref<engine::SceneObject> playButton;  ///< shown
-  engine::Ref<engine::SceneObject> quitButton;  ///< shown
-  engine::Ref<engine::SceneObject> helpButton;  ///< shown
-
  protected:
-  void act() override;
+  void act() override { showHelp(false); }
 };
 
 /// Opens an address setting through the device's address opener (http and https only).

@@ -44,6 +44,15 @@ bool OnOffToggle::flip(bool& state) {
   return state;
 }
 
+void OnOffToggle::startStored(std::string_view key, bool& state) {
+  showStored(preferences().getInt(key, 0), 1, 0, state);
+}
+
+void OnOffToggle::pressStored(std::string_view key, bool& state) {
+  preferences().setInt(key, flip(state) ? 1 : 0);
+  post(state);
+}
+
 void OnOffToggle::post(bool on) const {
   engine().journal().post("option " + std::string(typeName()) + (on ? " on" : " off"));
 }
@@ -60,12 +69,9 @@ void LocksOnOff::registerType(engine::ComponentRegistry& registry) {
   registerButtonFields(type);
 }
 
-void LocksOnOff::start() { showStored(preferences().getInt(kLocksKey, 0), 1, 0, twoLocksOnOff); }
+void LocksOnOff::start() { startStored(kLocksKey, twoLocksOnOff); }
 
-void LocksOnOff::press() {
-  preferences().setInt(kLocksKey, flip(twoLocksOnOff) ? 1 : 0);
-  post(twoLocksOnOff);
-}
+void LocksOnOff::press() { pressStored(kLocksKey, twoLocksOnOff); }
 
 void FogOnOff::registerType(engine::ComponentRegistry& registry) {
   auto type = registry.add<FogOnOff>();
@@ -73,12 +79,9 @@ void FogOnOff::registerType(engine::ComponentRegistry& registry) {
   registerButtonFields(type);
 }
 
-void FogOnOff::start() { showStored(preferences().getInt(kFogKey, 0), 1, 0, fogOnOff); }
+void FogOnOff::start() { startStored(kFogKey, fogOnOff); }
 
-void FogOnOff::press() {
-  preferences().setInt(kFogKey, flip(fogOnOff) ? 1 : 0);
-  post(fogOnOff);
-}
+void FogOnOff::press() { pressStored(kFogKey, fogOnOff); }
 
 void CaptionsOnOff::registerType(engine::ComponentRegistry& registry) {
   auto type = registry.add<CaptionsOnOff>();
@@ -86,12 +89,9 @@ void CaptionsOnOff::registerType(engine::ComponentRegistry& registry) {
   registerButtonFields(type);
 }
 
-void CaptionsOnOff::start() { showStored(preferences().getInt(kCaptionsKey, 0), 1, 0, captionsOnOff); }
+void CaptionsOnOff::start() { startStored(kCaptionsKey, captionsOnOff); }
 
-void CaptionsOnOff::press() {
-  preferences().setInt(kCaptionsKey, flip(captionsOnOff) ? 1 : 0);
-  post(captionsOnOff);
-}
+void CaptionsOnOff::press() { pressStored(kCaptionsKey, captionsOnOff); }
 
 void ClickOnOffMusic::registerType(engine::ComponentRegistry& registry) {
   auto type = registry.add<ClickOnOffMusic>();

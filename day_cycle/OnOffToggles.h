@@ -35,6 +35,10 @@ class OnOffToggle : public engine::Component {
   void showStored(int stored, int onValue, int offValue, bool& state);
   /// Flips `state`, shows the texture that goes with it and returns the new state.
   bool flip(bool& state);
+  /// Start of a toggle whose `key` stores 1 for on and 0 for off.
+  void startStored(std::string_view key, bool& state);
+  /// A press of such a toggle: flips `state`, writes it to `key` and posts it.
+  void pressStored(std::string_view key, bool& state);
   /// Posts "option TYPE on|off": the state shown at start or left by a press.
   void post(bool on) const;
   /// The preferences store of the running engine.

@@ -16,6 +16,7 @@
 
 #include "app/DesktopEvent.h"
 #include "app/Overlay.h"
+#include "game/PreferenceKeys.h"
 
 namespace engine {
 class Engine;
@@ -24,7 +25,7 @@ class Engine;
 namespace app {
 
 /// Preference: 1 while captions show.
-inline constexpr std::string_view kCaptionsKey = "Captions";
+inline constexpr std::string_view kCaptionsKey = brekka::kCaptionsKey;
 /// The key that switches captions on and off.
 inline constexpr Key kCaptionsToggleKey = Key::F2;
 

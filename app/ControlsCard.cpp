@@ -4,10 +4,12 @@
 #include <array>
 #include <string>
 
+#include "app/GameSession.h"
 #include "app/InputMapper.h"
 #include "app/Overloaded.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/scene/SceneManager.h"
 
 namespace app {
 namespace {
@@ -77,8 +79,19 @@ OverlayPanel layOutControlsCard(glm::vec2 screen) {
   return card;
 }
 
+namespace {
+
+// The card is about playing: it waits for the game scene, past the loading scene and the menu
+// (content without a game scene shows it at once).
+bool atGameScene(engine::Engine& engine) {
+  const auto* scenes = engine.system<engine::SceneManager>();
+  return !scenes || scenes->buildIndex(kGameScene) < 0 || scenes->activeScene() == kGameScene;
+}
+
+}  // namespace
+
 void ControlsCard::begin(engine::Engine& engine) {
-  if (begun_) return;
+  if (begun_ || !atGameScene(engine)) return;
   begun_ = true;
   if (engine.preferences().getInt(kControlsCardSeenKey, 0) == 0) show(true, engine);
 }

@@ -39,8 +39,8 @@ OverlayPanel layOutControlsCard(glm::vec2 screen);
 /// Whether the card shows; fed every device event before the input mapper gets it.
 class ControlsCard {
  public:
-  /// Called before each frame's events: on the first call, shows the card unless the
-  /// preferences say it was put away before.
+  /// Called before each frame's events: on the first call with the game scene active, shows
+  /// the card unless the preferences say it was put away before.
   void begin(engine::Engine& engine);
   /// F1 shows or hides the card; while it shows, any other key, button, click, touch or stick
   /// movement hides it (and does what it does besides).

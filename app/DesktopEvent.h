@@ -11,7 +11,7 @@
 namespace app {
 
 /// The keyboard keys the game listens to.
-enum class Key { W, A, S, D, Up, Down, Left, Right, Space, C, E, F, H, Q, R, Escape, Tab, F1, F2 };
+enum class Key { W, A, S, D, Up, Down, Left, Right, Space, C, E, F, H, Q, R, Escape, Tab, F1, F2, Enter };
 
 /// The gamepad buttons the game listens to, by their position-neutral names; the right trigger
 /// counts as a button, down from half of its travel.

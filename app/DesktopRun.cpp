@@ -270,6 +270,8 @@ int runDesktop(const Options& options, std::ostream& err) {
   Desktop desktop;
   if (!openDesktop(desktop, err)) return 1;
   if (setup->screen) SDL_SetWindowSize(desktop.gl->window(), setup->screen->x, setup->screen->y);
+  // A player's game starts the way the game does; a script starts where it says.
+  if (!setup->runner) setup->options.startUp = true;
   std::unique_ptr<GameSession> game = GameSession::start(setup->options, Backends::Desktop, err, setup->prefs);
   if (!game) return 1;
 
@@ -282,7 +284,8 @@ int runDesktop(const Options& options, std::ostream& err) {
       err << "brekka: " << error << '\n';
       return 1;
     }
-    run.recording->header(setup->options.seed, run.devices.screen, preferenceEntries(game->engine.preferences()));
+    run.recording->header(setup->options.seed, run.devices.screen, game->scenes->activeScene(),
+                          preferenceEntries(game->engine.preferences()));
   }
   // Lines go to the terminal while a script or a recording runs; a plain game prints none.
   if (run.recording || run.setup.runner) {

@@ -16,6 +16,12 @@ std::string startingScene(const std::vector<std::string>& buildList) {
   return buildList.empty() ? std::string() : buildList.front();
 }
 
+std::string startingScene(const Options& options, const std::vector<std::string>& buildList) {
+  if (!options.startScene.empty()) return options.startScene;
+  if (options.startUp && !buildList.empty()) return buildList.front();
+  return startingScene(buildList);
+}
+
 std::unique_ptr<GameSession> GameSession::start(const Options& options, Backends backends, std::ostream& err,
                                                 std::optional<engine::MemoryPreferences::Entries> prefs) {
   auto session = std::make_unique<GameSession>(options.seed);
@@ -33,7 +39,7 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, Backends
   session->scenes = &addSceneManager(engine, session->registry, content);
   session->scenes->onSceneLoaded([&engine](const std::string&) { ensureListener(engine); });
   std::vector<engine::SceneError> errors;
-  if (session->scenes->readBuildList(errors)) errors = session->scenes->loadNow(startingScene(session->scenes->buildList()));
+  if (session->scenes->readBuildList(errors)) errors = session->scenes->loadNow(startingScene(options, session->scenes->buildList()));
   if (!errors.empty()) {
     for (const auto& e : errors) err << "brekka: " << e.text() << '\n';
     err << "brekka: the game cannot start on a broken scene\n";

@@ -21,9 +21,12 @@ namespace app {
 /// The game scene, where a game is played.
 inline constexpr std::string_view kGameScene = "Scene";
 
-/// The scene a game starts on: kGameScene when the build list has it (the loading and menu
-/// scenes that lead to it come later), else the list's first scene (test content and tools).
+/// The scene a game starts on: kGameScene when the build list has it, else the list's first
+/// scene (test content and tools). Scripts and headless runs start there.
 std::string startingScene(const std::vector<std::string>& buildList);
+/// The scene a run of `options` starts on: its startScene, the list's first scene for a start-up
+/// (the loading scene that leads to the menu), else startingScene().
+std::string startingScene(const Options& options, const std::vector<std::string>& buildList);
 
 /// A running game; the engine lives as long as the session.
 struct GameSession {

@@ -79,10 +79,11 @@ std::unique_ptr<InputRecording> InputRecording::create(const std::filesystem::pa
   return std::unique_ptr<InputRecording>(new InputRecording(path, std::move(out)));
 }
 
-void InputRecording::header(std::uint64_t seed, glm::ivec2 screen, const engine::MemoryPreferences::Entries& prefs) {
+void InputRecording::header(std::uint64_t seed, glm::ivec2 screen, const std::string& scene,
+                            const engine::MemoryPreferences::Entries& prefs) {
   out_ << "# A recording of a game of Brekka. Play it back with: brekka --replay FILE (add --headless\n"
           "# to play it without a window). The \"#>\" lines are what the game printed.\n";
-  out_ << "seed " << seed << '\n' << "screen " << screen.x << ' ' << screen.y << '\n';
+  out_ << "seed " << seed << '\n' << "screen " << screen.x << ' ' << screen.y << '\n' << "start " << scene << '\n';
   for (const auto& [key, value] : prefs) {
     if (const auto* i = std::get_if<std::int32_t>(&value)) out_ << "pref " << key << ' ' << *i << '\n';
     else out_ << "pref " << key << ' ' << quoteScriptText(std::get<std::string>(value)) << '\n';

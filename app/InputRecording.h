@@ -28,7 +28,8 @@ class InputRecording {
   static std::unique_ptr<InputRecording> create(const std::filesystem::path& path, std::string& error);
 
   /// The settings the game starts with; written first.
-  void header(std::uint64_t seed, glm::ivec2 screen, const engine::MemoryPreferences::Entries& prefs);
+  void header(std::uint64_t seed, glm::ivec2 screen, const std::string& scene,
+              const engine::MemoryPreferences::Entries& prefs);
   /// What happened before frame `frame`.
   void input(long frame, const FrameInput& items);
   /// Event lines as the headless run prints them, written as "#>" comments.

@@ -8,7 +8,7 @@ namespace {
 
 // The rows of one key, of one pad button and the aim-click rows stand together, so the bindings of
 // each are one run of the table.
-constexpr std::array<ButtonBinding, 18> kBindings{{
+constexpr std::array<ButtonBinding, 21> kBindings{{
     {Key::C, PadButton::B, "PlayerHukarSigButton"},
     {Key::E, PadButton::X, "PickUpButton"},
     {Key::E, PadButton::X, "ToMenuButton"},
@@ -25,6 +25,9 @@ constexpr std::array<ButtonBinding, 18> kBindings{{
     {Key::H, PadButton::LeftShoulder, "CarButton"},
     {Key::Escape, PadButton::Start, "OptionButton"},
     {Key::Escape, PadButton::Start, "ToMenuButton"},
+    {Key::Escape, PadButton::Start, "CloseButton"},
+    {Key::Enter, PadButton::Start, "PlayButton"},
+    {Key::Enter, PadButton::Start, "StartButton"},
     {std::nullopt, PadButton::RightTrigger, "ShootGunButton", true},
     {std::nullopt, PadButton::RightTrigger, "ShootButton", true},
 }};

@@ -22,6 +22,10 @@ struct Options {
   std::filesystem::path play;     ///< --play: a play script to run; empty for none
   std::filesystem::path replay;   ///< --replay: a recording to play back; empty for none
   std::filesystem::path record;   ///< --record: where the window run writes its recording
+  /// The scene the run starts on, from a script's "start" line; empty: startingScene(), or,
+  /// with startUp, the build list's first scene.
+  std::string startScene;
+  bool startUp = false;  ///< a player's window run: start the way the game starts, at the loading scene
 };
 
 /// The outcome of parsing: options, or the message that says what was wrong.

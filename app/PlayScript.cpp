@@ -27,10 +27,11 @@ struct LineError {
   std::string what;
 };
 
-constexpr std::array<std::pair<std::string_view, Key>, 19> kKeys{{
+constexpr std::array<std::pair<std::string_view, Key>, 20> kKeys{{
     {"W", Key::W}, {"A", Key::A}, {"S", Key::S}, {"D", Key::D}, {"Up", Key::Up}, {"Down", Key::Down},
     {"Left", Key::Left}, {"Right", Key::Right}, {"Space", Key::Space}, {"C", Key::C}, {"E", Key::E},
     {"F", Key::F}, {"H", Key::H}, {"Q", Key::Q}, {"R", Key::R}, {"Escape", Key::Escape}, {"Tab", Key::Tab}, {"F1", Key::F1}, {"F2", Key::F2},
+    {"Enter", Key::Enter},
 }};
 constexpr std::array<std::pair<std::string_view, PadButton>, 9> kPadButtons{{
     {"A", PadButton::A}, {"B", PadButton::B}, {"X", PadButton::X}, {"Y", PadButton::Y}, {"LB", PadButton::LeftShoulder}, {"RB", PadButton::RightShoulder},
@@ -333,6 +334,8 @@ bool setting(Words& w, const std::string& verb, PlayScript& script) {
     script.prefs.push_back(std::move(pref));
   } else if (sameWord(verb, "screen")) {
     script.screen = screenOf(w);
+  } else if (sameWord(verb, "start")) {
+    script.start = w.word("the name of a scene of the build list");
   } else {
     return false;
   }
@@ -371,7 +374,7 @@ void parseLine(std::string_view line, int number, PlayScript& script) {
     w.end();
     return;
   }
-  if (sameWord(verb, "seed") || sameWord(verb, "pref")) {
+  if (sameWord(verb, "seed") || sameWord(verb, "pref") || sameWord(verb, "start")) {
     throw LineError{"\"" + verb + "\" is a setting: put it before the first action, without a time"};
   }
   Step step{number, trimmed(line), timing, action(w, verb)};

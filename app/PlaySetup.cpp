@@ -35,6 +35,7 @@ std::optional<PlaySetup> setUpPlay(const Options& options, std::string& error) {
   setup.replay = !options.replay.empty();
   if (script.seed && (setup.replay || !options.seedGiven)) setup.options.seed = *script.seed;
   setup.screen = script.screen.value_or(glm::ivec2(1280, 720));
+  if (script.start) setup.options.startScene = *script.start;
   setup.prefs.emplace();
   for (const play::Pref& pref : script.prefs) {
     std::visit([&](const auto& value) { (*setup.prefs)[pref.key] = value; }, pref.value);

@@ -29,6 +29,8 @@ std::optional<Key> keyOf(SDL_Scancode code) {
     case SDL_SCANCODE_TAB: return Key::Tab;
     case SDL_SCANCODE_F1: return Key::F1;
     case SDL_SCANCODE_F2: return Key::F2;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
     default: return std::nullopt;
   }
 }

@@ -6,6 +6,7 @@
 #include "day_cycle/dropDownOptions.h"
 #include "day_cycle/DiffEasyTextCheck.h"
 #include "day_cycle/OnOffToggles.h"
+#include "day_cycle/OptionMenuButtons.h"
 #include "day_cycle/stopMusik.h"
 #include "day_cycle/SensitivitySlider.h"
 #include "day_cycle/saveSensitivityData.h"
@@ -40,6 +41,7 @@ void registerDayCycleTypes(engine::ComponentRegistry& registry) {
   DiffEasyTextCheck::registerType(registry);
   LocksOnOff::registerType(registry);
   FogOnOff::registerType(registry);
+  CaptionsOnOff::registerType(registry);
   ClickOnOffMusic::registerType(registry);
   stopMusik::registerType(registry);
   SensitivitySlider::registerType(registry);
@@ -54,6 +56,9 @@ void registerDayCycleTypes(engine::ComponentRegistry& registry) {
   endSound::registerType(registry);
   playEndMusic::registerType(registry);
   toMenuButton::registerType(registry);
+  clickOptionButtonIG::registerType(registry);
+  closeOptionMenuIG::registerType(registry);
+  BackToMenu::registerType(registry);
 }
 
 }  // namespace brekka

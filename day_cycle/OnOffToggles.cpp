@@ -35,12 +35,26 @@ void OnOffToggle::showStored(int stored, int onValue, int offValue, bool& state)
   if (stored != onValue && stored != offValue) return;
   state = stored == onValue;
   show(state);
+  post(state);
 }
 
 bool OnOffToggle::flip(bool& state) {
   state = !state;
   show(state);
   return state;
+}
+
+void OnOffToggle::startStored(std::string_view key, bool& state) {
+  showStored(preferences().getInt(key, 0), 1, 0, state);
+}
+
+void OnOffToggle::pressStored(std::string_view key, bool& state) {
+  preferences().setInt(key, flip(state) ? 1 : 0);
+  post(state);
+}
+
+void OnOffToggle::post(bool on) const {
+  engine().journal().post("option " + std::string(typeName()) + (on ? " on" : " off"));
 }
 
 engine::Preferences& OnOffToggle::preferences() const { return engine().preferences(); }
@@ -55,9 +69,9 @@ void LocksOnOff::registerType(engine::ComponentRegistry& registry) {
   registerButtonFields(type);
 }
 
-void LocksOnOff::start() { showStored(preferences().getInt(kLocksKey, 0), 1, 0, twoLocksOnOff); }
+void LocksOnOff::start() { startStored(kLocksKey, twoLocksOnOff); }
 
-void LocksOnOff::press() { preferences().setInt(kLocksKey, flip(twoLocksOnOff) ? 1 : 0); }
+void LocksOnOff::press() { pressStored(kLocksKey, twoLocksOnOff); }
 
 void FogOnOff::registerType(engine::ComponentRegistry& registry) {
   auto type = registry.add<FogOnOff>();
@@ -65,9 +79,19 @@ void FogOnOff::registerType(engine::ComponentRegistry& registry) {
   registerButtonFields(type);
 }
 
-void FogOnOff::start() { showStored(preferences().getInt(kFogKey, 0), 1, 0, fogOnOff); }
+void FogOnOff::start() { startStored(kFogKey, fogOnOff); }
 
-void FogOnOff::press() { preferences().setInt(kFogKey, flip(fogOnOff) ? 1 : 0); }
+void FogOnOff::press() { pressStored(kFogKey, fogOnOff); }
+
+void CaptionsOnOff::registerType(engine::ComponentRegistry& registry) {
+  auto type = registry.add<CaptionsOnOff>();
+  type.field("captionsOnOff", &CaptionsOnOff::captionsOnOff);
+  registerButtonFields(type);
+}
+
+void CaptionsOnOff::start() { startStored(kCaptionsKey, captionsOnOff); }
+
+void CaptionsOnOff::press() { pressStored(kCaptionsKey, captionsOnOff); }
 
 void ClickOnOffMusic::registerType(engine::ComponentRegistry& registry) {
   auto type = registry.add<ClickOnOffMusic>();
@@ -80,6 +104,7 @@ void ClickOnOffMusic::start() { showStored(preferences().getInt(kMusicKey, 0), 0
 
 void ClickOnOffMusic::press() {
   bool on = flip(musicOnOff);
+  post(on);
   engine::SceneObject* holder = scene().find(kHolderName);
   stopMusik* music = holder ? holder->getComponent<stopMusik>() : nullptr;
   if (!music) {

@@ -1,5 +1,5 @@
 #pragma once
-// The on/off toggles of the options screen: two extra locks, fog and music.
+// The on/off toggles of the options screen: two extra locks, fog, captions and music.
 //
 // All three sit on a screen-space image button and share one design (OnOffToggle): at start the
 // stored key sets the state and the texture shown; every touch that begins on the button in a
@@ -31,10 +31,16 @@ class OnOffToggle : public engine::Component {
   virtual void press() = 0;
   /// Start-time set-up: names unset button fields in the log, then from the stored value
   /// `onValue` shows OnTexture and sets `state` true, `offValue` shows OffTexture and sets it
-  /// false, and any other value leaves both as they are.
+  /// false (posting the state as a press does), and any other value leaves both as they are.
   void showStored(int stored, int onValue, int offValue, bool& state);
   /// Flips `state`, shows the texture that goes with it and returns the new state.
   bool flip(bool& state);
+  /// Start of a toggle whose `key` stores 1 for on and 0 for off.
+  void startStored(std::string_view key, bool& state);
+  /// A press of such a toggle: flips `state`, writes it to `key` and posts it.
+  void pressStored(std::string_view key, bool& state);
+  /// Posts "option TYPE on|off": the state shown at start or left by a press.
+  void post(bool on) const;
   /// The preferences store of the running engine.
   engine::Preferences& preferences() const;
   /// Registers the fields every toggle shares, under their scene names.
@@ -70,6 +76,24 @@ class FogOnOff : public OnOffToggle {
   static void registerType(engine::ComponentRegistry& registry);
 
   bool fogOnOff = false;  ///< the short view is on
+
+  /// Shows the stored setting.
+  void start() override;
+
+ protected:
+  /// Flips the setting and writes it.
+  void press() override;
+};
+
+/// The captions of the important sounds on or off, stored in "Captions" (1 = on), which the
+/// app's captions read as they show.
+class CaptionsOnOff : public OnOffToggle {
+ public:
+  static constexpr std::string_view kTypeName = "CaptionsOnOff";
+  std::string_view typeName() const override { return kTypeName; }
+  static void registerType(engine::ComponentRegistry& registry);
+
+  bool captionsOnOff = false;  ///< the captions are on
 
   /// Shows the stored setting.
   void start() override;

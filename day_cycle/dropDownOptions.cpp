@@ -1,6 +1,7 @@
 #include "day_cycle/dropDownOptions.h"
 
 #include <array>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectRefs.h"
@@ -62,6 +63,7 @@ void dropDownOptions::diffOptions() {
   bool extreme = level == kExtreme;
   showGreyedBlocks(extreme);
   preferences.setInt(kExtremeKey, extreme ? 1 : 0);
+  engine().journal().post("difficulty " + std::to_string(level));
 }
 
 void dropDownOptions::setModeFlags(int level) {

@@ -16,4 +16,9 @@ inline constexpr std::string_view kAdsRemovedKey = "ADSon";
 /// Music on (1) or off.
 inline constexpr std::string_view kMusicKey = "musikOnOff";
 
+/// Captions of the important sounds on (1) or off.
+inline constexpr std::string_view kCaptionsKey = "Captions";
+/// 1 once the consent question is answered (either answer), else 0.
+inline constexpr std::string_view kConsentKey = "GDPRoption";
+
 }  // namespace brekka

@@ -72,6 +72,11 @@ class MapperRig {
     const bool crank = object == "BrunnsVevButton";
     driver.scene().find("BrunnsVevButton")->setActive(crank);
     if (crank) driver.scene().find("PickUpButton")->setActive(false);
+    // The menus' buttons share their keys with the game's and each other's; one shows at a time.
+    constexpr std::string_view kMenuButtons[] = {"CloseButton", "PlayButton", "StartButton"};
+    bool menu = std::find(std::begin(kMenuButtons), std::end(kMenuButtons), object) != std::end(kMenuButtons);
+    for (std::string_view other : kMenuButtons) driver.scene().find(other)->setActive(other == object);
+    if (menu) driver.scene().find("OptionButton")->setActive(false);
     constexpr std::array<std::array<std::string_view, 2>, 2> kPairs{{{"ShootGunButton", "ShootButton"},
                                                                       {"OpenButton", "TrapButton"}}};
     for (const auto& pair : kPairs) {
@@ -201,6 +206,10 @@ TEST(InputMapper, BoundKeysAndPadButtonsHoldATouchOnTheirButtonsCentre) {
       {app::KeyEvent{Key::Escape, true}, app::KeyEvent{Key::Escape, false}, "ToMenuButton"},
       {app::KeyEvent{Key::E, true}, app::KeyEvent{Key::E, false}, "BrunnsVevButton"},
       {app::PadButtonEvent{PadButton::X, true}, app::PadButtonEvent{PadButton::X, false}, "BrunnsVevButton"},
+      {app::KeyEvent{Key::Escape, true}, app::KeyEvent{Key::Escape, false}, "CloseButton"},
+      {app::KeyEvent{Key::Enter, true}, app::KeyEvent{Key::Enter, false}, "PlayButton"},
+      {app::KeyEvent{Key::Enter, true}, app::KeyEvent{Key::Enter, false}, "StartButton"},
+      {app::PadButtonEvent{PadButton::Start, true}, app::PadButtonEvent{PadButton::Start, false}, "PlayButton"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object);

@@ -57,7 +57,7 @@ TEST(InputRecording, TheFileKeepsWhatTheGameStartedWithAndWhatItPrinted) {
   {
     auto recording = InputRecording::create(file, error);
     ASSERT_TRUE(recording) << error;
-    recording->header(99, {800, 600}, {{"DiffData", 2}, {"Name", std::string("say \"hi\"")}});
+    recording->header(99, {800, 600}, "Menu", {{"DiffData", 2}, {"Name", std::string("say \"hi\"")}});
     recording->events({"    0.00  start, seed 99"});
     recording->input(5, {DesktopEvent{KeyEvent{Key::C, true}}});
     recording->events({"    0.10  brekka mode off"});
@@ -70,6 +70,7 @@ TEST(InputRecording, TheFileKeepsWhatTheGameStartedWithAndWhatItPrinted) {
   const PlayScript& s = *parsed.script;
   EXPECT_EQ(s.seed, 99u);
   EXPECT_EQ(s.screen, glm::ivec2(800, 600));
+  EXPECT_EQ(s.start, "Menu") << "a replay starts on the scene the recorded game started on";
   ASSERT_EQ(s.prefs.size(), 2u);
   EXPECT_EQ(s.prefs[0].key, "DiffData");
   EXPECT_EQ(std::get<std::int32_t>(s.prefs[0].value), 2);

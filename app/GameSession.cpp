@@ -33,7 +33,10 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, Backends
   session->scenes = &addSceneManager(engine, session->registry, content);
   session->scenes->onSceneLoaded([&engine](const std::string&) { ensureListener(engine); });
   std::vector<engine::SceneError> errors;
-  if (session->scenes->readBuildList(errors)) errors = session->scenes->loadNow(startingScene(session->scenes->buildList()));
+  if (session->scenes->readBuildList(errors)) {
+    std::string first = options.startScene.empty() ? startingScene(session->scenes->buildList()) : options.startScene;
+    errors = session->scenes->loadNow(first);
+  }
   if (!errors.empty()) {
     for (const auto& e : errors) err << "brekka: " << e.text() << '\n';
     err << "brekka: the game cannot start on a broken scene\n";

@@ -19,6 +19,7 @@ struct Options {
   bool seedGiven = false;     ///< --seed was given (it wins over a play script's seed)
   bool captions = false;      ///< --captions: switch the sound captions on (kept in the preferences)
   std::filesystem::path content;  ///< content folder; empty means the built-in default
+  std::string startScene;         ///< a play script's "start": the scene to start on; empty for startingScene()
   std::filesystem::path play;     ///< --play: a play script to run; empty for none
   std::filesystem::path replay;   ///< --replay: a recording to play back; empty for none
   std::filesystem::path record;   ///< --record: where the window run writes its recording

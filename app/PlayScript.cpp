@@ -300,7 +300,7 @@ Action action(Words& w, const std::string& verb) {
   if (sameWord(verb, "end")) return End{};
   throw LineError{"expected an action (hold, release, press, walk, turn, look, mouse, pointer, click, tap, stick, "
                   "finger, capture, screen, network, focus-lost, wait, expect, screenshot, disable, put, end) or a setting (seed, pref, "
-                  "screen), got \"" + verb + "\""};
+                  "screen, start), got \"" + verb + "\""};
 }
 
 Timing timingOf(const std::string& word) {
@@ -333,6 +333,8 @@ bool setting(Words& w, const std::string& verb, PlayScript& script) {
     script.prefs.push_back(std::move(pref));
   } else if (sameWord(verb, "screen")) {
     script.screen = screenOf(w);
+  } else if (sameWord(verb, "start")) {
+    script.startScene = w.word("the name of a scene of the build list");
   } else {
     return false;
   }
@@ -371,7 +373,7 @@ void parseLine(std::string_view line, int number, PlayScript& script) {
     w.end();
     return;
   }
-  if (sameWord(verb, "seed") || sameWord(verb, "pref")) {
+  if (sameWord(verb, "seed") || sameWord(verb, "pref") || sameWord(verb, "start")) {
     throw LineError{"\"" + verb + "\" is a setting: put it before the first action, without a time"};
   }
   Step step{number, trimmed(line), timing, action(w, verb)};

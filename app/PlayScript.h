@@ -134,6 +134,7 @@ struct PlayScript {
   std::optional<std::uint64_t> seed;      ///< "seed N"
   std::optional<glm::ivec2> screen;       ///< "screen W H" before the first action
   std::vector<play::Pref> prefs;          ///< "pref KEY VALUE", in order
+  std::string startScene;                 ///< "start SCENE": the scene the game starts on; "" for the usual one
   std::vector<play::Step> steps;
   std::vector<std::string> expectedLog;   ///< "#> LINE" comments: a recording's event lines
 };

@@ -31,6 +31,19 @@ constexpr const char* kGoodPage =
     "<html>tarnwickbannerB1endtarnwickbanner tarnwickinterstitialI1endtarnwickinterstitial "
     "tarnwickadsFrequency 4 endtarnwickadsFrequency</html>";
 
+LoopbackHttpServer::Response answer(int status, std::string body) {
+  LoopbackHttpServer::Response r;
+  r.status = status;
+  r.body = std::move(body);
+  return r;
+}
+
+LoopbackHttpServer::Response stall() {
+  LoopbackHttpServer::Response r;
+  r.silent = true;
+  return r;
+}
+
 /// An engine with the device, download, ad and scene modules, a loader and the ads.
 struct LoaderRig {
   testing_support::FrameDriver driver;
@@ -76,11 +89,11 @@ TEST(ddhhddhh, AGoodPageReachesTheAdsAndEveryFailureGoesOnWithTheShippedPage) {
     int frequency;
   };
   const Case cases[] = {
-      {"good page", {200, kGoodPage}, "configuration page downloaded", "B1", 4},
-      {"missing markers", {200, "tarnwickbannerB1endtarnwickbanner"}, "configuration page shipped, no frequency on the page", "SHIPPED", 3},
-      {"garbage", {200, std::string("\x01\xff\xfe garbage \0 end", 17)}, "configuration page shipped, no frequency on the page", "SHIPPED", 3},
-      {"stall", {.silent = true}, "configuration page shipped, download failed", "SHIPPED", 3},
-      {"404", {404, "not here"}, "configuration page shipped, download failed", "SHIPPED", 3},
+      {"good page", answer(200, kGoodPage), "configuration page downloaded", "B1", 4},
+      {"missing markers", answer(200, "tarnwickbannerB1endtarnwickbanner"), "configuration page shipped, no frequency on the page", "SHIPPED", 3},
+      {"garbage", answer(200, std::string("\x01\xff\xfe garbage \0 end", 17)), "configuration page shipped, no frequency on the page", "SHIPPED", 3},
+      {"stall", stall(), "configuration page shipped, download failed", "SHIPPED", 3},
+      {"404", answer(404, "not here"), "configuration page shipped, download failed", "SHIPPED", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,7 +109,7 @@ TEST(ddhhddhh, AGoodPageReachesTheAdsAndEveryFailureGoesOnWithTheShippedPage) {
 }
 
 TEST(ddhhddhh, OfflineTheShippedPageIsUsedAfterTheBoundedWaitAndNothingIsFetched) {
-  LoopbackHttpServer server({{"/ads.txt", {200, kGoodPage}}}, 1);
+  LoopbackHttpServer server({{"/ads.txt", answer(200, kGoodPage)}}, 1);
   LoaderRig rig(server.url("/ads.txt"), false);
   rig.loader->offlineWait = 3.0f;
   rig.driver.seconds(2.5);

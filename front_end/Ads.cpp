@@ -16,22 +16,22 @@ namespace brekka {
 
 void Ads::registerType(engine::ComponentRegistry& registry) {
   registry.add<Ads>()
-      .field("bannerId", &Ads::bannerId).optional()
-      .field("interstitialId", &Ads::interstitialId).optional()
-      .field("rateUs", &Ads::rateUs).optional()
-      .field("moreApp", &Ads::moreApp).optional()
-      .field("NewGameToInstall", &Ads::NewGameToInstall).optional()
-      .field("showRatePanel", &Ads::showRatePanel).optional()
-      .field("link", &Ads::link).optional()
+      .field("bannerId", &Ads::bannerId)
+      .field("interstitialId", &Ads::interstitialId)
+      .field("rateUs", &Ads::rateUs)
+      .field("moreApp", &Ads::moreApp)
+      .field("NewGameToInstall", &Ads::NewGameToInstall)
+      .field("showRatePanel", &Ads::showRatePanel)
+      .field("link", &Ads::link)
       .field("DownloadText", &Ads::DownloadText).optional()
       .field("MoreGamesPanel", &Ads::MoreGamesPanel).optional()
       .field("PlayerGiftPanel", &Ads::PlayerGiftPanel).optional()
-      .field("adsFrequency", &Ads::adsFrequency).optional()
+      .field("adsFrequency", &Ads::adsFrequency)
       .field("RateUsPanel", &Ads::RateUsPanel).optional()
       .field("Star", &Ads::Star).optional()
-      .field("ratedSprite", &Ads::ratedSprite).optional()
-      .field("noRatedSprite", &Ads::noRatedSprite).optional()
-      .field("normalSprite", &Ads::normalSprite).optional()
+      .field("ratedSprite", &Ads::ratedSprite)
+      .field("noRatedSprite", &Ads::noRatedSprite)
+      .field("normalSprite", &Ads::normalSprite)
       .field("StarsPanel", &Ads::StarsPanel).optional();
 }
 

@@ -139,6 +139,7 @@ void Ads::RequestBanner() {
   auto* network = engine().system<engine::AdNetwork>();
   if (!network || adsRemoved()) return;
   bannerView = network->createBanner(bannerId, engine::AdPosition::Top);
+  bannerOnScreen_ = false;
   bannerView->load();
 }
 
@@ -149,14 +150,19 @@ void Ads::RequestInterstitial() {
   interstitial->load();
 }
 
+// The scene check asks every second; the network hears only of changes.
 void Ads::hideBanner() {
-  if (bannerView && !bannerHidden_) bannerView->hide();
   bannerHidden_ = true;
+  if (!bannerView || !bannerOnScreen_) return;
+  bannerView->hide();
+  bannerOnScreen_ = false;
 }
 
 void Ads::showBanner() {
   bannerHidden_ = false;
-  if (bannerView && bannerView->isLoaded() && !adsRemoved()) bannerView->show();
+  if (!bannerView || bannerOnScreen_ || !bannerView->isLoaded() || adsRemoved()) return;
+  bannerView->show();
+  bannerOnScreen_ = true;
 }
 
 // A failed load is tried again after a pause rather than at once: a network without ads to give
@@ -164,7 +170,7 @@ void Ads::showBanner() {
 void Ads::handleBannerEvents() {
   if (!bannerView) return;
   for (const engine::AdEvent& event : bannerView->takeEvents()) {
-    if (event.type == engine::AdEventType::Loaded && !bannerHidden_) bannerView->show();
+    if (event.type == engine::AdEventType::Loaded && !bannerHidden_) showBanner();
     if (event.type == engine::AdEventType::FailedToLoad) retryLater(true);
     if (event.type == engine::AdEventType::Opening || event.type == engine::AdEventType::Closed) RequestBanner();
   }

@@ -116,6 +116,7 @@ class Ads : public engine::Component {
   bool checkingCnx_ = true;
   bool launched_ = false;
   bool bannerHidden_ = false;
+  bool bannerOnScreen_ = false;
   bool quitNotified_ = false;
 };
 

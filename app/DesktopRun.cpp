@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "app/AdPlaceholder.h"
 #include "app/ControlLayout.h"
 #include "app/FixedStepClock.h"
 #include "app/FrameCapture.h"
@@ -165,14 +166,15 @@ void saveScreenshot(WindowRun& run, glm::ivec2 size) {
   else engine::logLine("render", "screenshot not saved: " + error);
 }
 
-// The app's panels over the game: the controls card while it shows, and the word that the game
-// waits while the window is out of focus.
-Overlay overlayOf(const PlayerDevices& devices, bool waiting) {
+// The app's panels over the game: the controls card while it shows, a covering ad's placeholder,
+// and the word that the game waits while the window is out of focus.
+Overlay overlayOf(engine::Engine& engine, const PlayerDevices& devices, bool waiting) {
   Overlay overlay;
   if (std::vector<std::string> captions = devices.captions.lines(); !captions.empty()) {
     overlay.push_back(layOutCaptions(captions, devices.screen));
   }
   if (devices.card.shown()) overlay.push_back(layOutControlsCard(devices.screen));
+  if (interstitialShown(engine)) overlay.push_back(layOutAdPlaceholder(devices.screen));
   if (waiting) overlay.push_back(layOutNote("Paused: click the window to go on", devices.screen));
   return overlay;
 }
@@ -191,7 +193,7 @@ void holdSound(WindowRun& run, Desktop& desktop, bool hold) {
 
 void drawFrame(WindowRun& run, Desktop& desktop, bool waiting) {
   // Drawn on the screen the game laid out on (a script's own, else the window's).
-  desktop.renderer->draw(run.game.engine, run.devices.screen, overlayOf(run.devices, waiting));
+  desktop.renderer->draw(run.game.engine, run.devices.screen, overlayOf(run.game.engine, run.devices, waiting));
   saveScreenshot(run, run.devices.screen);
   desktop.gl->swap();
 }

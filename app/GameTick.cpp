@@ -1,5 +1,6 @@
 #include "app/GameTick.h"
 
+#include "app/AdPlaceholder.h"
 #include "app/ControlLayout.h"
 #include "app/MainCamera.h"
 #include "app/Overloaded.h"
@@ -22,6 +23,7 @@ void runGameFrame(engine::Engine& engine, PlayerDevices& devices, const FrameInp
   for (const InputItem& item : input) {
     std::visit(Overloaded{
                    [&](const DesktopEvent& e) {
+                     if (takenByAd(e, engine)) return;
                      devices.card.handle(e, engine);
                      devices.captions.handle(e, engine);
                      devices.mapper.handle(e);

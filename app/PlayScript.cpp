@@ -301,7 +301,7 @@ Action action(Words& w, const std::string& verb) {
   if (sameWord(verb, "end")) return End{};
   throw LineError{"expected an action (hold, release, press, walk, turn, look, mouse, pointer, click, tap, stick, "
                   "finger, capture, screen, network, focus-lost, wait, expect, screenshot, disable, put, end) or a setting (seed, pref, "
-                  "screen), got \"" + verb + "\""};
+                  "screen, start), got \"" + verb + "\""};
 }
 
 Timing timingOf(const std::string& word) {

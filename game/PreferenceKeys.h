@@ -13,6 +13,16 @@ inline constexpr std::string_view kLocksKey = "twoLocksOnOff";
 inline constexpr std::string_view kTeddyKey = "teddyInPlace";
 /// 1 once the advertising is removed, else 0.
 inline constexpr std::string_view kAdsRemovedKey = "ADSon";
+/// Interstitial chances counted since the last one shown (the ads' cadence).
+inline constexpr std::string_view kAdsCounterKey = "AdsIndexx";
+/// Launches of the game, counted by the ads' launch step.
+inline constexpr std::string_view kLaunchCountKey = "NumberOfPlaying";
+/// "YES" once the player has rated the game.
+inline constexpr std::string_view kRatedKey = "IsAlreadyRated";
+/// "YES" after the new-game action, "NO" when it had nothing to open.
+inline constexpr std::string_view kInstalledKey = "IsAlreadyInstalled";
+/// The last scene the ads saw.
+inline constexpr std::string_view kLastSceneKey = "SceneName";
 /// Music on (1) or off.
 inline constexpr std::string_view kMusicKey = "musikOnOff";
 

@@ -73,6 +73,8 @@ class SceneManager : public System {
   TemplateLibrary& templates() { return templates_; }
   /// Path of a scene's file.
   std::filesystem::path sceneFile(std::string_view name) const;
+  /// The content folder scenes are read from, for components that read a content file of their own.
+  const std::filesystem::path& contentRoot() const { return root_; }
 
   void endFrame(Engine& engine) override;
 

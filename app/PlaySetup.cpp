@@ -34,7 +34,6 @@ std::optional<PlaySetup> setUpPlay(const Options& options, std::string& error) {
   PlayScript& script = *parsed.script;
   setup.replay = !options.replay.empty();
   if (script.seed && (setup.replay || !options.seedGiven)) setup.options.seed = *script.seed;
-  if (!script.startScene.empty()) setup.options.startScene = script.startScene;
   setup.screen = script.screen.value_or(glm::ivec2(1280, 720));
   if (script.start) setup.options.startScene = *script.start;
   setup.prefs.emplace();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "doors/openDoors.h"
+#include "enemy/CrowControl.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -126,6 +127,7 @@ void openDoors::gloveCompartment(const TagRow&, engine::SceneObject& hit) {
 // A hand put into the crow's reach: it pecks, and for 2 s it cannot be tried again.
 void openDoors::crowSteal(const TagRow&, engine::SceneObject&) {
   if (playerTrySteal || !guardedPress()) return;
+  if (auto* crow = componentOf<CrowControl>(Crow)) crow->playerSteal = true;
   hurtPlayer();
   playerTrySteal = true;
   showButton(false);
@@ -152,6 +154,7 @@ void openDoors::paintingLever(const TagRow&, engine::SceneObject& hit) {
 void openDoors::crowCageDoor(const TagRow&, engine::SceneObject& hit) {
   if (!guardedPress()) return;
   playOn(&hit, "BurDoorOpen");
+  if (auto* crow = componentOf<CrowControl>(Crow)) crow->burdoorIsOpen = true;
   post("opened ", hit);
   clear(hit, burDoor);
 }

@@ -15,6 +15,10 @@ inline constexpr std::string_view kNoiseMarkerName = "TempNavObjects(Clone)";
 inline constexpr std::string_view kOldNoiseMarkerName = "TempNavObjects(Clone)Old";
 /// What a template copy's name ends with; fallen furniture takes it too.
 inline constexpr std::string_view kCloneSuffix = "(Clone)";
+/// The player's object, which the mannequin's head turns after.
+inline constexpr std::string_view kPlayerName = "Player";
+/// The holder of the sound bank soundEffects.
+inline constexpr std::string_view kSoundEffectsName = "SoundEffects";
 /// The game scene, which a catch in the open or a fall reloads.
 inline constexpr std::string_view kGameScene = "Scene";
 

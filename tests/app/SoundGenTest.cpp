@@ -197,12 +197,13 @@ TEST(SoundGen, BedsAndMusicLastAsLongAsTheyShould) {
   }
 }
 
-// The hiding, pick-up, tool, open-button and secret-door sounds, each as the player would hear
+// The hiding, pick-up, tool, open-button, secret-door and creature sounds, each as the player would hear
 // it: it starts at once, is loudest where its main event falls (a knee, the lid, the slam, the
 // stab, the first knock or clink, the squeeze, the snap, the seating clack, the lever's stop, the
 // blade's blow, the port's stop at the top, the car door's crash, the bar in its brackets, the
-// grille's clank, the shelf door coming to rest), has the colour of what makes it (bright keys,
-// cut wire and cage wire, a dark plush, a dull safe, melon, rolling port and a wooden shelf), is
+// grille's clank, the shelf door coming to rest, the bite, the caws), has the colour of what makes it (bright keys,
+// cut wire and cage wire, a dark plush, a dull safe, melon, rolling port and a wooden shelf, a
+// hiss), is
 // not clipped and has died away before its end instead of being cut off.
 TEST(SoundGen, HidingSoundsHaveTheShapeOfWhatTheyAre) {
   GameAssets game;
@@ -230,7 +231,9 @@ TEST(SoundGen, HidingSoundsHaveTheShapeOfWhatTheyAre) {
                         {"sauna_bar_drop", 0.8, 1.0, 0.35, 0.5, 600, 1600}, {"bookshelf_slide", 3.0, 3.5, 0.0, 0.1, 800, 2000},
                         {"crow_attack", 0.8, 1.0, 0.1, 0.4, 900, 2200}, {"cage_door", 0.6, 0.8, 0.1, 0.45, 2200, 4500},
                         {"grille_move", 0.9, 1.1, 0.55, 0.7, 1500, 3500},
-                        {"secret_door_open", 2.1, 2.3, 1.4, 1.6, 400, 1400}};
+                        {"secret_door_open", 2.1, 2.3, 1.4, 1.6, 400, 1400},
+                        {"spider_see", 1.1, 1.3, 0.0, 0.8, 3500, 7500}, {"spider_attack", 0.7, 0.9, 0.0, 0.15, 5000, 10000},
+                        {"spider_die", 1.5, 1.7, 0.0, 0.3, 1500, 3500}, {"crow_caw", 1.0, 1.2, 0.0, 0.6, 900, 2000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;

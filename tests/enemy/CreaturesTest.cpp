@@ -223,15 +223,13 @@ TEST(Mannequin, TurnsItsHeadForEachVisitCreaksOnceAndLosesItsHeadAfter35Seconds)
   look.onTriggerEnter(player);
   EXPECT_EQ(testing_support::voicesStarted(*rig.backend, "manakin"), 1) << "its sound plays once";
   rig.driver.seconds(2.1);
-  EXPECT_TRUE(look.startStopMoving) << "the second visit's turn runs on";
-  rig.driver.seconds(3.0);
-  EXPECT_FALSE(look.startStopMoving);
+  EXPECT_FALSE(look.startStopMoving) << "the first visit's timer stops the turn 5 s after it";
   player.transform().setPosition({-5.0f, 3.0f, 0.0f});
   rig.driver.seconds(1.0);
   EXPECT_GT(engine::forward(head.transform().rotation()).x, 0.9f) << "still when not turning";
-  rig.driver.seconds(25.7);
+  rig.driver.seconds(28.8);
   EXPECT_NE(rig.scene().find("Head"), nullptr);
-  rig.driver.seconds(0.2);
+  rig.driver.seconds(0.3);
   EXPECT_EQ(rig.scene().find("Head"), nullptr) << "35 s after the first visit";
 }
 

@@ -20,12 +20,12 @@ void legs(Buffer& out, engine::Random& r, double seconds, int ticks, float level
   }
 }
 
-// It sees the player: a rising, rasping hiss as its legs start to patter.
+// It sees the player: a sudden rasping hiss, rising, as its legs start to patter.
 Buffer spiderSee(engine::Random& r) {
   Buffer out(1.2);
   Buffer hiss = noise(r, 0.9);
   filter(hiss, Kind::BandPass, [](double t) { return static_cast<float>(2500.0 + 3000.0 * t); }, 1.5f);
-  shape(hiss, [](double t) { return swell(t, 0.9, 0.15, 0.3) * static_cast<float>(0.7 + 0.3 * std::sin(90.0 * t)); });
+  shape(hiss, [](double t) { return swell(t, 0.9, 0.01, 0.3) * static_cast<float>(0.7 + 0.3 * std::sin(90.0 * t)); });
   layer(out, hiss, 0.8f);
   legs(out, r, 0.9, 18, 0.35f, 0.25);
   return out;

@@ -1,4 +1,4 @@
-// The small creatures: the spider's hiss, bite and death, and the crow's cry after a peck.
+// The spider of the tunnel: its hiss, its bite and its death.
 
 #include <cmath>
 
@@ -47,32 +47,12 @@ Buffer spiderAttack(engine::Random& r) {
 // Its death: a thin screech falling away, then a few twitches of its legs.
 Buffer spiderDie(engine::Random& r) {
   Buffer out(1.6);
-  Buffer screech(0.7);
-  Oscillator voice(Oscillator::Wave::Saw);
-  for (std::size_t i = 0; i < screech.size(); ++i) {
-    const double t = Buffer::time(i);
-    screech[i] = voice.next(2200.0 - 1400.0 * t / 0.7 + 60.0 * std::sin(70.0 * t)) * swell(t, 0.7, 0.01, 0.35);
-  }
+  Buffer screech = sweep(Oscillator::Wave::Saw, 0.7,
+                         [](double t) { return static_cast<float>(2200.0 - 2000.0 * t + 60.0 * std::sin(70.0 * t)); },
+                         0.01, 0.35);
   filter(screech, Kind::BandPass, 2400.0f, 1.5f);
   layer(out, screech, 0.7f);
   legs(out, r, 0.8, 7, 0.4f, 0.75);
-  return out;
-}
-
-// The crow's cry after it pecked: two harsh caws, loud enough to carry through the attic.
-Buffer crowCaw(engine::Random& r) {
-  Buffer out(1.1);
-  for (double at : {0.0, 0.45}) {
-    Buffer caw(0.4);
-    Oscillator voice(Oscillator::Wave::Square);
-    const double base = r.range(540.0f, 640.0f);
-    for (std::size_t i = 0; i < caw.size(); ++i) {
-      const double t = Buffer::time(i);
-      caw[i] = voice.next(base - 200.0 * t / 0.4) * swell(t, 0.4, 0.02, 0.12);
-    }
-    filter(caw, Kind::BandPass, 1300.0f, 2.0f);
-    layer(out, caw, 0.9f, at);
-  }
   return out;
 }
 
@@ -82,7 +62,6 @@ void addCreatureSounds(std::vector<SoundRecipe>& list) {
   list.push_back({"spider_see", false, 0.6f, spiderSee});
   list.push_back({"spider_attack", false, 0.8f, spiderAttack});
   list.push_back({"spider_die", false, 0.7f, spiderDie});
-  list.push_back({"crow_caw", false, 0.75f, crowCaw});
 }
 
 }  // namespace soundgen

@@ -22,6 +22,15 @@ using namespace play;
 
 long framesOf(double seconds) { return frameAt(seconds); }
 
+// The earliest created object of that name that stands switched off (lookups by name see only
+// active ones).
+engine::SceneObject* hiddenObject(const engine::Scene& scene, const std::string& name) {
+  for (const auto& object : scene.objects()) {
+    if (!object->destroyed() && !object->activeSelf() && object->name() == name) return object.get();
+  }
+  return nullptr;
+}
+
 std::string clockText(long frame) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f s", static_cast<double>(frame) / kScriptFramesPerSecond);
@@ -163,6 +172,12 @@ bool PlayRunner::advance(const Step& step, long frame, engine::Engine& engine) {
             engine::SceneObject* object = engine.scene().find(a.name);
             if (!object) fail(step, "no active object named \"" + a.name + "\"");
             else object->setActive(false);
+            return true;
+          },
+          [&](const Enable& a) {
+            engine::SceneObject* object = hiddenObject(engine.scene(), a.name);
+            if (!object) fail(step, "no hidden object named \"" + a.name + "\"");
+            else object->setActive(true);
             return true;
           },
           [&](const Put& a) {

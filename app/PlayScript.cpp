@@ -297,10 +297,11 @@ Action action(Words& w, const std::string& verb) {
   if (sameWord(verb, "expect")) return expect(w);
   if (sameWord(verb, "screenshot")) return Screenshot{w.word("a file name for the picture")};
   if (sameWord(verb, "disable")) return Disable{w.word("the name of a scene object")};
+  if (sameWord(verb, "enable")) return Enable{w.word("the name of a scene object")};
   if (sameWord(verb, "put")) return put(w);
   if (sameWord(verb, "end")) return End{};
   throw LineError{"expected an action (hold, release, press, walk, turn, look, mouse, pointer, click, tap, stick, "
-                  "finger, capture, screen, network, focus-lost, wait, expect, screenshot, disable, put, end) or a setting (seed, pref, "
+                  "finger, capture, screen, network, focus-lost, wait, expect, screenshot, disable, enable, put, end) or a setting (seed, pref, "
                   "screen, start), got \"" + verb + "\""};
 }
 

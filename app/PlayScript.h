@@ -96,6 +96,9 @@ bool eventLineMatches(const std::string& line, const std::string& text, bool who
 struct Screenshot { std::string file; };
 /// Switches a scene object off (a test that tours the house without Brekka on its heels).
 struct Disable { std::string name; };
+/// Switches a hidden scene object on (a test of a piece the game shows only late, or by a part
+/// still to come).
+struct Enable { std::string name; };
 /// Moves a scene object to `position` (world metres), turned to `facing` degrees about the
 /// vertical (0: facing +z; 90: +x) if given: a test's start at a place of the house.
 struct Put { std::string name; glm::vec3 position; std::optional<double> facing; };
@@ -104,7 +107,8 @@ struct End {};
 
 using Action = std::variant<KeyAction, PadAction, MouseButtonAction, StickAction, MouseMove, PointerMove,
                             FingerAction, FocusLostAction, CaptureAction, ScreenAction, NetworkAction, Walk, Press,
-                            Turn, Look, Click, Tap, Wait, WaitUntil, Expect, ExpectNever, Screenshot, Disable, Put, End>;
+                            Turn, Look, Click, Tap, Wait, WaitUntil, Expect, ExpectNever, Screenshot, Disable, Enable, Put,
+                            End>;
 
 /// When a line starts: right after the line before, `seconds` after it ends, or at a time.
 struct AfterLast {};

@@ -98,7 +98,7 @@ class openDoors : public engine::Component {
   ObjectRef tavelspak;              ///< the painting lever ("Tavelspak")
   ObjectRef bokhylla;               ///< the bookshelf it moves ("BookShelfMove"), with its own sound source
   bool playerTrySteal = false;      ///< the crow has just attacked: no new try for 2 s
-  ObjectRef Crow;                   ///< the crow (its control component comes with the creatures)
+  ObjectRef Crow;                   ///< the crow, carrying CrowControl
 
   /// Engine call, once: inverts layerMask.
   void start() override;

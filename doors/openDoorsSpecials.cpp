@@ -8,6 +8,7 @@
 #include "doors/carFrontSensor.h"
 #include "doors/destroyCarDoor.h"
 #include "doors/openDoors.h"
+#include "enemy/CrowControl.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -130,6 +131,7 @@ void openDoors::gloveCompartment(const TagRow&, engine::SceneObject& hit) {
 // A hand put into the crow's reach: it pecks, and for 2 s it cannot be tried again.
 void openDoors::crowSteal(const TagRow&, engine::SceneObject&) {
   if (playerTrySteal || !guardedPress()) return;
+  if (auto* crow = componentOf<CrowControl>(Crow)) crow->playerSteal = true;
   hurtPlayer();
   playerTrySteal = true;
   showButton(false);
@@ -156,6 +158,7 @@ void openDoors::paintingLever(const TagRow&, engine::SceneObject& hit) {
 void openDoors::crowCageDoor(const TagRow&, engine::SceneObject& hit) {
   if (!guardedPress()) return;
   playOn(&hit, "BurDoorOpen");
+  if (auto* crow = componentOf<CrowControl>(Crow)) crow->burdoorIsOpen = true;
   post("opened ", hit);
   clear(hit, burDoor);
 }

@@ -11,6 +11,13 @@
 #include "enemy/TriggerBastu.h"
 #include "enemy/brekkaClosePrisondoor.h"
 #include "enemy/stopBrekka.h"
+#include "enemy/CrowControl.h"
+#include "enemy/deactivateNivella.h"
+#include "enemy/manikinMove.h"
+#include "enemy/nivellaAppear.h"
+#include "enemy/spiderControll.h"
+#include "enemy/spiderSoundEffects.h"
+#include "enemy/spiderVolumes.h"
 
 namespace brekka {
 
@@ -27,6 +34,16 @@ void registerEnemyTypes(engine::ComponentRegistry& registry) {
   TriggerBastuOff::registerType(registry);
   brekkaClosePrisondoor::registerType(registry);
   stopBrekka::registerType(registry);
+  spiderControll::registerType(registry);
+  spiderSoundEffects::registerType(registry);
+  spiderWakeVolume::registerType(registry);
+  spiderLeaveVolume::registerType(registry);
+  spiderBiteContact::registerType(registry);
+  spiderFoodContact::registerType(registry);
+  CrowControl::registerType(registry);
+  nivellaAppear::registerType(registry);
+  deactivateNivella::registerType(registry);
+  manikinMove::registerType(registry);
 }
 
 }  // namespace brekka

@@ -17,6 +17,10 @@ inline constexpr std::string_view kOldNoiseMarkerName = "TempNavObjects(Clone)Ol
 inline constexpr std::string_view kCloneSuffix = "(Clone)";
 /// Brekka's ragdoll as an arrow's knock-down lays it in the house.
 inline constexpr std::string_view kRagdollCloneName = "BrekkaRagdoll(Clone)";
+/// The player's object, which the mannequin's head turns after.
+inline constexpr std::string_view kPlayerName = "Player";
+/// The holder of the sound bank soundEffects.
+inline constexpr std::string_view kSoundEffectsName = "SoundEffects";
 /// The game scene, which a catch in the open or a fall reloads.
 inline constexpr std::string_view kGameScene = "Scene";
 

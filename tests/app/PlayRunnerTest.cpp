@@ -155,12 +155,17 @@ TEST_F(Runner, ClicksAndTapsFindTheNamedImageOnTheScreen) {
   EXPECT_EQ(failure(), "t.play:1: click Button: no on-screen image \"Button\" is shown");
 }
 
-TEST_F(Runner, DisableSwitchesANamedObjectOffAndFailsOnAnUnknownName) {
+TEST_F(Runner, DisableAndEnableSwitchANamedObjectAndFailOnAnObjectNotThere) {
   run("disable Button\n");
   EXPECT_EQ(failure(), "");
   EXPECT_EQ(engine_.scene().find("Button"), nullptr) << "switched off, so lookups miss it";
   run("disable Button\n");
   EXPECT_EQ(failure(), "t.play:1: disable Button: no active object named \"Button\"");
+  run("enable Button\n");
+  EXPECT_EQ(failure(), "");
+  EXPECT_NE(engine_.scene().find("Button"), nullptr) << "switched on again";
+  run("enable Button\n");
+  EXPECT_EQ(failure(), "t.play:1: enable Button: no hidden object named \"Button\"");
 }
 
 TEST_F(Runner, WaitUntilReadsTheEventLinesInOrderAndFailsWhenItsLineDoesNotCome) {

@@ -63,6 +63,7 @@ TEST(PlayScript, EachActionReadsAsWhatItSays) {
   EXPECT_DOUBLE_EQ(*std::get<ExpectNever>(only(R"(expect never "caught" for 9)")).seconds, 9.0);
   EXPECT_EQ(std::get<Screenshot>(only("screenshot hall.png")).file, "hall.png");
   EXPECT_EQ(std::get<Disable>(only("disable BrekkaParent")).name, "BrekkaParent");
+  EXPECT_EQ(std::get<Enable>(only("enable NivellaApparition")).name, "NivellaApparition");
   Put put = std::get<Put>(only("put Player at 26 1.46 -2 facing 180"));
   EXPECT_EQ(put.name, "Player");
   EXPECT_EQ(put.position, glm::vec3(26.0f, 1.46f, -2.0f));

@@ -49,7 +49,7 @@ const std::map<std::string, bool>& expectedSounds() {
           "microwave_door", "fan_hurt", "guillotine_drop", "secret_click", "garage_port_open", "trunk_locked",
           "car_door_break", "heater_switch", "sauna_bar_drop", "bookshelf_slide", "crow_attack", "cage_door",
           "grille_move", "car_engine_start", "car_reverse", "car_forward", "car_crash", "beartrap_snap",
-          "beartrap_floor", "beartrap_remove"}) {
+          "beartrap_floor", "beartrap_remove", "spider_see", "spider_attack", "spider_die"}) {
       s[name] = false;
     }
     for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",
@@ -197,12 +197,13 @@ TEST(SoundGen, BedsAndMusicLastAsLongAsTheyShould) {
   }
 }
 
-// The hiding, pick-up, tool, open-button and secret-door sounds, each as the player would hear
+// The hiding, pick-up, tool, open-button, secret-door and creature sounds, each as the player would hear
 // it: it starts at once, is loudest where its main event falls (a knee, the lid, the slam, the
 // stab, the first knock or clink, the squeeze, the snap, the seating clack, the lever's stop, the
 // blade's blow, the port's stop at the top, the car door's crash, the bar in its brackets, the
-// grille's clank, the shelf door coming to rest), has the colour of what makes it (bright keys,
-// cut wire and cage wire, a dark plush, a dull safe, melon, rolling port and a wooden shelf), is
+// grille's clank, the shelf door coming to rest, the bite, its cry), has the colour of what makes it (bright keys,
+// cut wire and cage wire, a dark plush, a dull safe, melon, rolling port and a wooden shelf, a
+// hiss), is
 // not clipped and has died away before its end instead of being cut off.
 TEST(SoundGen, HidingSoundsHaveTheShapeOfWhatTheyAre) {
   GameAssets game;
@@ -232,7 +233,9 @@ TEST(SoundGen, HidingSoundsHaveTheShapeOfWhatTheyAre) {
                         {"grille_move", 0.9, 1.1, 0.55, 0.7, 1500, 3500},
                         {"secret_door_open", 2.1, 2.3, 1.4, 1.6, 400, 1400},
                         {"beartrap_snap", 0.6, 0.8, 0.0, 0.05, 1500, 5000}, {"beartrap_floor", 0.4, 0.6, 0.0, 0.05, 150, 900},
-                        {"beartrap_remove", 1.0, 1.2, 0.8, 0.95, 800, 3000}};
+                        {"beartrap_remove", 1.0, 1.2, 0.8, 0.95, 800, 3000},
+                        {"spider_see", 1.1, 1.3, 0.0, 0.8, 3500, 7500}, {"spider_attack", 0.7, 0.9, 0.0, 0.15, 5000, 10000},
+                        {"spider_die", 1.5, 1.7, 0.0, 0.3, 1500, 3500}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;

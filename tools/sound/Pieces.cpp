@@ -148,4 +148,14 @@ Buffer hinge(engine::Random& r, double seconds, float rate, const std::vector<fl
                resonances, q);
 }
 
+Buffer sweep(Oscillator::Wave wave, double seconds, const Curve& hz, double attack, double release) {
+  Buffer out(seconds);
+  Oscillator voice(wave);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = Buffer::time(i);
+    out[i] = voice.next(hz(t)) * swell(t, seconds, attack, release);
+  }
+  return out;
+}
+
 }  // namespace soundgen

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "tools/sound/Buffer.h"
 #include "tools/sound/Filter.h"
+#include "tools/sound/Oscillator.h"
 
 namespace soundgen {
 
@@ -58,6 +59,10 @@ Buffer hinge(engine::Random& random, double seconds, float rate, const std::vect
 
 /// Multiplies every sample by `gain(t)`, t in seconds.
 void shape(Buffer& buffer, const Curve& gain);
+
+/// A voice of `wave` `seconds` long whose pitch follows `hz(t)`, swelling in over `attack` and
+/// out over `release` seconds: cries, screeches and caws.
+Buffer sweep(Oscillator::Wave wave, double seconds, const Curve& hz, double attack, double release);
 
 /// Normalizes `part` to `level` and adds it to `out` at `at` seconds.
 void layer(Buffer& out, Buffer part, float level, double at = 0.0);

@@ -56,6 +56,7 @@ const std::vector<SoundRecipe>& soundRecipes() {
     addOpenButtonSounds(all);
     addCarSounds(all);
     addTrapSounds(all);
+    addCreatureSounds(all);
     return all;
   }();
   return list;

@@ -52,6 +52,7 @@ void addPickUpSounds(std::vector<SoundRecipe>& list);
 void addTargetSounds(std::vector<SoundRecipe>& list);
 void addDoorSounds(std::vector<SoundRecipe>& list);
 void addOpenButtonSounds(std::vector<SoundRecipe>& list);
+void addCreatureSounds(std::vector<SoundRecipe>& list);
 void addCarSounds(std::vector<SoundRecipe>& list);
 void addTrapSounds(std::vector<SoundRecipe>& list);
 

@@ -12,6 +12,7 @@
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/CharacterMover.h"
 #include "player/playerCrawl.h"
+#include "player/playerInBeartrap.h"
 
 namespace brekka {
 namespace {
@@ -182,6 +183,7 @@ void spiderControll::playerDead() {
   if (!soundAttackPlayed) {
     soundAttackPlayed = true;
     if (auto* sounds = engine::componentOf<spiderSoundEffects>(soundEffectHolder)) sounds->spiderAttackPlayer();
+    if (auto* blood = engine::componentOf<playerInBeartrap>(gameController)) blood->playerBiten();
   }
   dieOfTheBite(brain);
   startSequence(spiderToStartPos());

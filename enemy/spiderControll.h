@@ -38,7 +38,7 @@ class spiderControll : public engine::Component {
   static constexpr double kBesidePlayerDelay = 1.0;
   static constexpr double kBackHomeDelay = 7.0;
 
-  engine::Ref<engine::SceneObject> gameController;  ///< carries brekkaRestart
+  engine::Ref<engine::SceneObject> gameController;  ///< carries brekkaRestart and playerInBeartrap (the bite's blood)
   engine::Ref<engine::SceneObject> Brekka;          ///< carries EnemyAIBrekka
   engine::Ref<engine::SceneObject> spiderParent;    ///< the spider's root, put back when it is reset
   engine::Ref<engine::Transform> spiderStartPosition;    ///< its start pose

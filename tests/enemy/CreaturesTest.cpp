@@ -20,6 +20,7 @@
 #include "engine/core/Template.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderer.h"
+#include "player/playerInBeartrap.h"
 #include "tests/support/AudioRig.h"
 #include "tests/support/FrameDriver.h"
 
@@ -61,6 +62,11 @@ struct SpiderNest {
     wake = &spider->inactivateSpiderTrigger->addComponent<brekka::spiderWakeVolume>();
     wake->spider = &spiderObject;
     spider->meatOnPlate = &scene().create("Meat");
+    engine::SceneObject& controller = scene().create("GameController");
+    blood = &controller.addComponent<brekka::playerInBeartrap>();
+    blood->bloodScreenBitenTexture = &scene().create("BloodScreenBiten");
+    blood->bloodScreenBitenTexture->setActive(false);
+    spider->gameController = &controller;
     driver.step();
   }
   engine::Scene& scene() { return driver.scene(); }
@@ -72,6 +78,7 @@ struct SpiderNest {
   engine::Transform* start = nullptr;
   spiderControll* spider = nullptr;
   brekka::spiderWakeVolume* wake = nullptr;
+  brekka::playerInBeartrap* blood = nullptr;
 };
 
 TEST(Spider, BitesOnceUntilItIsBackAtItsStart) {
@@ -80,6 +87,8 @@ TEST(Spider, BitesOnceUntilItIsBackAtItsStart) {
   nest.spider->attack();
   nest.spider->attack();
   EXPECT_EQ(nest.caught->deaths, 1) << "one bite until it is reset";
+  nest.driver.step();
+  EXPECT_TRUE(nest.blood->bloodScreenBitenTexture->activeSelf()) << "the bite's blood shows";
   EXPECT_TRUE(nest.brain->playerGetCaught);
   EXPECT_TRUE(nest.brain->playerFallDeath);
   EXPECT_FALSE(nest.spider->huntPlayer);

@@ -11,6 +11,7 @@
 #include "day_cycle/SensitivitySlider.h"
 #include "day_cycle/saveSensitivityData.h"
 #include "day_cycle/BetweenScenesValues.h"
+#include "day_cycle/gameOverScenes.h"
 #include "day_cycle/BrekkaGoneText.h"
 #include "day_cycle/carEscapeEnding.h"
 #include "day_cycle/gameOverScene4.h"
@@ -47,6 +48,7 @@ void registerDayCycleTypes(engine::ComponentRegistry& registry) {
   SensitivitySlider::registerType(registry);
   saveSensitivityData::registerType(registry);
   BetweenScenesValues::registerType(registry);
+  gameOverScenes::registerType(registry);
   endDay::registerType(registry);
   brekkaRestart::registerType(registry);
   resetDay::registerType(registry);

@@ -6,6 +6,7 @@
 
 #include "day_cycle/BetweenScenesValues.h"
 #include "day_cycle/OnOffToggles.h"
+#include "day_cycle/gameOverScenes.h"
 #include "day_cycle/stopMusik.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundClip.h"
@@ -280,15 +281,23 @@ TEST(StopMusikTest, TurnOffAndTurnOnSwitchTheSourceAndStoreTheInvertedFlag) {
   EXPECT_EQ(music.screen.backend->playing().front()->clipName, "tune");
 }
 
-TEST(BetweenScenesValuesTest, ItsObjectSurvivesASceneLoad) {
+// The two keepers: each marks its own object at creation to survive the next scene load.
+template <typename Keeper>
+void expectItsObjectSurvivesASceneLoad(const char* name) {
+  SCOPED_TRACE(name);
   options_fixture::OptionsScreen screen;
-  SceneObject& keeper = screen.scene().create("BetweenScenesValues");
-  keeper.addComponent<brekka::BetweenScenesValues>();
+  SceneObject& keeper = screen.scene().create(name);
+  keeper.addComponent<Keeper>();
   screen.scene().create("menu");
   EXPECT_TRUE(keeper.keepAcrossLoadsMarked()) << "marked at creation";
   screen.driver.step();
 
   screen.scene().clearForLoad();
   EXPECT_EQ(screen.scene().find("menu"), nullptr);
-  EXPECT_EQ(screen.scene().find("BetweenScenesValues"), &keeper);
+  EXPECT_EQ(screen.scene().find(name), &keeper);
+}
+
+TEST(SceneKeepers, TheirObjectsSurviveASceneLoad) {
+  expectItsObjectSurvivesASceneLoad<brekka::BetweenScenesValues>("BetweenScenesValues");
+  expectItsObjectSurvivesASceneLoad<brekka::gameOverScenes>("GameOverScenes");
 }

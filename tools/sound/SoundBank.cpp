@@ -55,6 +55,7 @@ const std::vector<SoundRecipe>& soundRecipes() {
     addDoorSounds(all);
     addOpenButtonSounds(all);
     addCarSounds(all);
+    addTrapSounds(all);
     return all;
   }();
   return list;

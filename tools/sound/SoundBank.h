@@ -53,5 +53,6 @@ void addTargetSounds(std::vector<SoundRecipe>& list);
 void addDoorSounds(std::vector<SoundRecipe>& list);
 void addOpenButtonSounds(std::vector<SoundRecipe>& list);
 void addCarSounds(std::vector<SoundRecipe>& list);
+void addTrapSounds(std::vector<SoundRecipe>& list);
 
 }  // namespace soundgen

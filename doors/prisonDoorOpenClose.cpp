@@ -129,8 +129,13 @@ engine::Sequence prisonDoorOpenClose::doorLoose() {
   if (EnemyAIBrekka* sight = brain()) sight->playerInPrison = false;
   // The held close clip would go on writing the door's pose over the fall.
   if (auto* clips = object().getComponent<engine::ClipPlayer>()) clips->stop();
-  // Its box collider is convex already, so the body can fall as it is.
-  if (auto* body = object().getComponent<engine::RigidBody>()) body->setKinematic(false);
+  // Its box collider is convex already, so the body can fall as it is; freed upright it would
+  // stand balanced on its edge, so its top is tipped out of the cell.
+  if (auto* body = object().getComponent<engine::RigidBody>()) {
+    body->setKinematic(false);
+    body->addForceAtPosition(kTipSpeed * transform().forward(), transform().position() + kTipHeight * transform().up(),
+                             engine::ForceMode::VelocityChange);
+  }
   object().setTag("Untagged");
   if (scene().find(kLampName))
     if (auto* lamp = engine::componentOf<camLampBlink>(camSound)) lamp->soundOff = true;

@@ -31,6 +31,8 @@ class prisonDoorOpenClose : public DoorFamilyMember {
   /// Seconds of the open and close sequences, of being locked in before the sparkles show, of
   /// the loose door standing before it falls and of lying before it is gone.
   static constexpr double kMoveSeconds = 1.0, kHintSeconds = 30.0, kLooseSeconds = 2.0, kGoneSeconds = 15.0;
+  /// How fast the loose door's top is tipped out of the cell, metres a second, and how high up.
+  static constexpr float kTipSpeed = 1.5f, kTipHeight = 3.0f;
 
   bool DoorOpen = true;     ///< the door is open (it starts open)
   bool DoorMoving = false;  ///< swinging: the player passes through it

@@ -67,9 +67,10 @@ void NeedToGetOuttrigger::registerType(engine::ComponentRegistry& registry) {
 void NeedToGetOuttrigger::onTriggerEnter(engine::SceneObject& other) {
   if (!other.compareTag(kPlayerTag)) return;
   if (needToGetOutText) {
-    needToGetOutText->object().setActive(true);
-    needToGetOutText->travelDown = true;
-    engine().journal().post("hint " + needToGetOutText->object().name());
+    needToGetOutText->setActive(true);
+    if (auto* text = needToGetOutText->getComponent<TextInactivate>()) text->travelDown = true;
+    if (auto* text = needToGetOutText->getComponent<TextInactive2>()) text->travelDown = true;
+    engine().journal().post("message " + needToGetOutText->name());
   }
   scene().destroy(object());
 }

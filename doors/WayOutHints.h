@@ -51,7 +51,7 @@ class NeedToGetOuttrigger : public engine::Component {
   std::string_view typeName() const override { return kTypeName; }
   static void registerType(engine::ComponentRegistry& registry);
 
-  engine::Ref<TextInactivate> needToGetOutText;  ///< the message to show
+  engine::Ref<engine::SceneObject> needToGetOutText;  ///< the message, with TextInactivate or TextInactive2
 
   /// Engine call: the player walking in shows the message.
   void onTriggerEnter(engine::SceneObject& other) override;

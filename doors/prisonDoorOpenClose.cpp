@@ -151,7 +151,7 @@ void prisonDoorOpenClose::swingVolumeEntered(engine::SceneObject& other) {
 
 // She opens a shut-in player's cell once a game, and only when she sees, chases or hears.
 void prisonDoorOpenClose::brekkaOpens(engine::SceneObject& other) {
-  if (!other.compareTag(kBrekkaTag) || doorFree || doorOpenAgain) return;
+  if (!other.compareTag(kBrekkaTag) || doorFree || doorOpenAgain || !atTheDoor(other)) return;
   EnemyAIBrekka* her = brain();
   if (!her || !(her->seePlayer || her->brekkaIsFollow || her->brekkaHearObject)) return;
   doorOpenAgain = true;
@@ -162,10 +162,19 @@ void prisonDoorOpenClose::brekkaOpens(engine::SceneObject& other) {
   engine().journal().post("brekka opens the prison door");
 }
 
+// Her reach (a wide volume on her) meets the door's volume from well off; only she herself
+// standing right at the door counts.
+bool prisonDoorOpenClose::atTheDoor(const engine::SceneObject& her) const {
+  const glm::vec3 middle = transform().position() + kLeafMiddle * transform().right();
+  const glm::vec3 apart = her.transform().position() - middle;
+  return glm::length(glm::vec2(apart.x, apart.z)) <= kReach;
+}
+
 void prisonDoorOpenClose::passThrough(engine::SceneObject& other) {
   engine::Collider* door = ownCollider();
   engine::Collider* entering = colliderOf(other);
-  if (!door || !entering) return;
+  // Another volume meeting the door's (the one before the cell) collides with nothing anyway.
+  if (!door || !entering || entering->isTrigger) return;
   if (!DoorMoving) engine::PhysicsWorld::of(*this).ignoreCollision(*door, *entering, false);
   else if (other.compareTag(kPlayerTag)) engine::PhysicsWorld::of(*this).ignoreCollision(*door, *entering, true);
 }

@@ -33,6 +33,8 @@ class prisonDoorOpenClose : public DoorFamilyMember {
   static constexpr double kMoveSeconds = 1.0, kHintSeconds = 30.0, kLooseSeconds = 2.0, kGoneSeconds = 15.0;
   /// How fast the loose door's top is tipped out of the cell, metres a second, and how high up.
   static constexpr float kTipSpeed = 1.5f, kTipHeight = 3.0f;
+  /// How far along the door its leaf's middle lies, and how near it Brekka stands to open it, metres.
+  static constexpr float kLeafMiddle = 0.9f, kReach = 1.5f;
 
   bool DoorOpen = true;     ///< the door is open (it starts open)
   bool DoorMoving = false;  ///< swinging: the player passes through it
@@ -63,6 +65,7 @@ class prisonDoorOpenClose : public DoorFamilyMember {
 
  private:
   bool playing(std::string_view clip) const;
+  bool atTheDoor(const engine::SceneObject& her) const;
   void watchClips();
   void brekkaOpens(engine::SceneObject& other);
   void passThrough(engine::SceneObject& other);

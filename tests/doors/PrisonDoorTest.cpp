@@ -19,6 +19,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/support/FrameDriver.h"
 
 namespace {
@@ -100,6 +101,22 @@ TEST(PrisonDoor, TheCloseClipLocksItAndBrekkaOpensItOnlyWhileSheSeesChasesOrHear
     EXPECT_EQ(t.front->activeSelf(), !c.opens);
     EXPECT_EQ(t.brain->playerInPrison, !c.opens);
   }
+}
+
+// Her wide reach volume meets the door's volume from the cell front: only she herself at the
+// door opens it.
+TEST(PrisonDoor, HerReachFromTheCellFrontDoesNotOpenIt) {
+  Cell t;
+  auto& reach = t.her->addComponent<engine::SphereCollider>();
+  reach.radius = 3.5f;
+  reach.isTrigger = true;
+  reach.refresh();
+  t.brain->seePlayer = true;
+  t.her->transform().setPosition({0.9f, 0, 3});
+  t.driver.seconds(0.2);
+  EXPECT_FALSE(t.opening());
+  t.brekkaAtTheDoor(true);
+  EXPECT_TRUE(t.opening());
 }
 
 TEST(PrisonDoor, BrekkaOpensItOnceAGame) {

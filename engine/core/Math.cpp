@@ -190,6 +190,13 @@ glm::vec3 worldToViewport(const CameraView& camera, glm::vec3 point) {
   return {0.5f + 0.5f * local.x / halfWidth, 0.5f + 0.5f * local.y / halfHeight, local.z};
 }
 
+glm::vec3 viewportToDirection(const CameraView& camera, glm::vec2 viewport) {
+  const float halfHeight = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+  const float halfWidth = halfHeight * camera.aspect;
+  const glm::vec3 local{(2.0f * viewport.x - 1.0f) * halfWidth, (2.0f * viewport.y - 1.0f) * halfHeight, 1.0f};
+  return glm::normalize(camera.rotation * local);
+}
+
 bool inViewport(glm::vec3 viewportPoint) {
   const glm::vec3& p = viewportPoint;
   return p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f && p.y <= 1.0f && p.z > 0.0f;

@@ -87,6 +87,10 @@ struct CameraView {
 /// World point to viewport: x, y in [0, 1] on screen (0, 0 bottom-left), z metres along forward.
 glm::vec3 worldToViewport(const CameraView& camera, glm::vec3 point);
 
+/// The unit world direction from the camera through viewport point (x, y) (0, 0 bottom-left,
+/// 1, 1 top-right): the ray a touch on the screen casts into the world.
+glm::vec3 viewportToDirection(const CameraView& camera, glm::vec2 viewport);
+
 /// True if a viewport point from worldToViewport is on screen and in front of the camera.
 bool inViewport(glm::vec3 viewportPoint);
 

@@ -49,7 +49,8 @@ const std::map<std::string, bool>& expectedSounds() {
           "microwave_door", "fan_hurt", "guillotine_drop", "secret_click", "garage_port_open", "trunk_locked",
           "car_door_break", "heater_switch", "sauna_bar_drop", "bookshelf_slide", "crow_attack", "cage_door",
           "grille_move", "car_engine_start", "car_reverse", "car_forward", "car_crash", "beartrap_snap",
-          "beartrap_floor", "beartrap_remove", "spider_see", "spider_attack", "spider_die"}) {
+          "beartrap_floor", "beartrap_remove", "spider_see", "spider_attack", "spider_die", "cell_door_open",
+          "cell_door_shut", "melon_cut", "tile_slide"}) {
       s[name] = false;
     }
     for (const char* name : {"clock_tick", "heartbeat", "ambience_house", "ambience_forest", "crickets", "night_wind",

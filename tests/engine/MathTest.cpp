@@ -334,6 +334,16 @@ TEST_F(MathViewport, MapsCentreAndCorners) {
   }
 }
 
+TEST_F(MathViewport, ViewportDirectionsGoBackThroughTheirPoints) {
+  for (const glm::vec2 viewport : {glm::vec2{0.5f, 0.5f}, glm::vec2{0, 0}, glm::vec2{1, 1}, glm::vec2{0.2f, 0.9f}}) {
+    const glm::vec3 direction = viewportToDirection(camera, viewport);
+    EXPECT_NEAR(glm::length(direction), 1.0f, kTolerance);
+    const glm::vec3 back = worldToViewport(camera, camera.position + 7.0f * direction);
+    EXPECT_TRUE(near(glm::vec2(back), viewport)) << glm::to_string(viewport);
+    EXPECT_GT(back.z, 0.0f);
+  }
+}
+
 TEST_F(MathViewport, ScreenDirectionsFollowTheCamera) {
   const glm::vec3 ahead = camera.position + 10.0f * forward(camera.rotation);
   EXPECT_GT(worldToViewport(camera, ahead + right(camera.rotation)).x, 0.5f);

@@ -57,6 +57,7 @@ const std::vector<SoundRecipe>& soundRecipes() {
     addCarSounds(all);
     addTrapSounds(all);
     addCreatureSounds(all);
+    addPropSounds(all);
     return all;
   }();
   return list;

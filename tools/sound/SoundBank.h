@@ -55,5 +55,6 @@ void addOpenButtonSounds(std::vector<SoundRecipe>& list);
 void addCreatureSounds(std::vector<SoundRecipe>& list);
 void addCarSounds(std::vector<SoundRecipe>& list);
 void addTrapSounds(std::vector<SoundRecipe>& list);
+void addPropSounds(std::vector<SoundRecipe>& list);
 
 }  // namespace soundgen
